@@ -1,0 +1,46 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace Korvanth
+{
+/** Gathers the host parameters in the order in which they are added. */
+class ParameterList
+{
+public:
+    void addFloat (const juce::String& id, const juce::String& name, const juce::NormalisableRange<float>& range,
+                   float defaultValue)
+    {
+        add<juce::AudioParameterFloat> (id, name, range, defaultValue);
+    }
+
+    void addInt (const juce::String& id, const juce::String& name, int maximum, int defaultValue)
+    {
+        add<juce::AudioParameterInt> (id, name, 0, maximum, defaultValue);
+    }
+
+    void addSwitch (const juce::String& id, const juce::String& name, bool isOnByDefault = false)
+    {
+        addInt (id, name, 1, isOnByDefault ? 1 : 0);
+    }
+
+    void addChoice (const juce::String& id, const juce::String& name, const juce::StringArray& choices,
+                    int defaultIndex)
+    {
+        add<juce::AudioParameterChoice> (id, name, choices, defaultIndex);
+    }
+
+    juce::AudioProcessorValueTreeState::ParameterLayout toLayout() && { return std::move (layout); }
+
+private:
+    static constexpr int versionHint = 2;
+
+    template <typename Parameter, typename... Arguments>
+    void add (const juce::String& id, const Arguments&... arguments)
+    {
+        layout.add (std::make_unique<Parameter> (juce::ParameterID (id, versionHint), arguments...));
+    }
+
+    juce::AudioProcessorValueTreeState::ParameterLayout layout;
+};
+} // namespace Korvanth

@@ -1,0 +1,66 @@
+#include "engines/kit/Stages.h"
+
+#include "core/Limits.h"
+
+namespace Korvanth
+{
+namespace
+{
+float toPan (float panControl) noexcept
+{
+    return clampBipolar (InletDefinitions::panRange.convertFrom0to1 (clamp01 (panControl)));
+}
+} // namespace
+
+void GainStage::prepare (const juce::dsp::ProcessSpec& spec, float gainFactor, double rampSeconds)
+{
+    gain.setGainLinear (gainFactor);
+    gain.setRampDurationSeconds (rampSeconds);
+    gain.prepare (spec);
+}
+
+void GainStage::process (StereoBlock block, float gainFactor) noexcept
+{
+    gain.setGainLinear (gainFactor);
+
+    if (gain.isSmoothing())
+        processInPlace (gain, block);
+    else
+        block.multiplyBy (gain.getGainLinear());
+}
+
+void PanStage::prepare (const juce::dsp::ProcessSpec& spec, float panControl, juce::dsp::PannerRule rule)
+{
+    panner.setRule (rule);
+    panner.setPan (toPan (panControl));
+    panner.prepare (spec);
+}
+
+void PanStage::process (StereoBlock block, float panControl) noexcept
+{
+    panner.setPan (toPan (panControl));
+    processInPlace (panner, block);
+}
+
+void MixStage::prepare (const juce::dsp::ProcessSpec& spec, float wetProportion, juce::dsp::DryWetMixingRule rule)
+{
+    mixer.setMixingRule (rule);
+    mixer.setWetMixProportion (clamp01 (wetProportion));
+    mixer.prepare (spec);
+}
+
+void MixStage::mixWet (StereoBlock block, float wetProportion) noexcept
+{
+    mixer.setWetMixProportion (clamp01 (wetProportion));
+    mixer.mixWetSamples (block);
+}
+
+void prepareSafetyCompressor (juce::dsp::Compressor<float>& compressor, const juce::dsp::ProcessSpec& spec)
+{
+    compressor.prepare (spec);
+    compressor.setAttack (0.0f);
+    compressor.setRatio (2.0f);
+    compressor.setRelease (50.0f);
+    compressor.setThreshold (-3.0f);
+}
+} // namespace Korvanth

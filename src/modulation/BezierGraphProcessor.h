@@ -1,0 +1,34 @@
+#pragma once
+
+#include "modulation/BezierGraphControlsProcessor.h"
+#include "modulation/BezierGraphCurve.h"
+
+namespace Korvanth
+{
+/** One curve LFO. Its phase comes from the host's musical position, so it stands still when the host does. */
+class BezierGraphProcessor
+{
+public:
+    explicit BezierGraphProcessor (int lfo) : graphIndex (lfo), curve (lfo), controls (lfo) {}
+
+    void addParameters (ParameterList& list) const;
+    void prepare (ParameterState& state, const juce::dsp::ProcessSpec& spec);
+
+    /** Call once a block. The flag says whether the block holds a note-on of this LFO's note. */
+    void update (float ppqPosition, bool notePlayed, const ModulationContext& context) noexcept;
+
+    /** Hands this block's output to the bindings, which read it in the next. */
+    void publish (ModulationContext& context) noexcept;
+
+private:
+    int graphIndex;
+    BezierGraphCurve curve;
+    BezierGraphControlsProcessor controls;
+
+    PlaybackSettings settings;
+    float cycleLength = 1.0f; // quarter notes
+    float phaseOrigin = 0.0f; // quarter notes
+    float phase = 0.0f;
+    bool oneShotFinished = false;
+};
+} // namespace Korvanth

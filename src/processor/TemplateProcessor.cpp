@@ -1,0 +1,192 @@
+#include "processor/TemplateProcessor.h"
+
+#include "core/ProjectDefinition.h"
+
+using namespace Korvanth;
+
+namespace
+{
+constexpr auto lastSizeType = "lastSize";
+constexpr int defaultEditorWidth = 842;
+constexpr int defaultEditorHeight = 520;
+
+int readEditorSize (ParameterState& state, const juce::Identifier& dimension, int defaultValue)
+{
+    return state.withTree (
+        [&] (juce::ValueTree& tree) -> int
+        { return tree.getOrCreateChildWithName (lastSizeType, nullptr).getProperty (dimension, defaultValue); });
+}
+
+/** The transport some seconds into the host's block. */
+Transport transportAfter (double seconds, const juce::AudioPlayHead::PositionInfo& position) noexcept
+{
+    Transport transport { .isPlaying = position.getIsPlaying() };
+
+    if (const auto bpm = static_cast<float> (position.getBpm().orFallback (0.0)); std::isfinite (bpm) && bpm > 0.0f)
+        transport.bpm = bpm;
+
+    const auto start = position.getPpqPosition().orFallback (0.0);
+    const auto elapsed = transport.isPlaying ? seconds * transport.bpm / 60.0 : 0.0;
+
+    if (const auto ppq = static_cast<float> (start + elapsed); std::isfinite (ppq))
+        transport.ppqPosition = ppq;
+
+    return transport;
+}
+
+/** One such sample would stay in the filters and feedback lines for good. */
+void silenceNonFiniteSamples (StereoBlock block) noexcept
+{
+    for (size_t channel = 0; channel < block.getNumChannels(); ++channel)
+        for (auto& sample : std::span (block.getChannelPointer (channel), block.getNumSamples()))
+            sample = std::isfinite (sample) ? sample : 0.0f;
+}
+} // namespace
+
+TemplateProcessor::TemplateProcessor()
+    : AudioProcessor (BusesProperties()
+                          .withInput ("Input", juce::AudioChannelSet::stereo())
+                          .withOutput ("Output", juce::AudioChannelSet::stereo())),
+      parameterState (*this, createParameterLayout())
+{
+}
+
+juce::AudioProcessorValueTreeState::ParameterLayout TemplateProcessor::createParameterLayout() const
+{
+    ParameterList list;
+    MasterProcessor::addParameters (list);
+    macroRack.addParameters (list);
+    chainA.addParameters (list);
+    curveRack.addParameters (list);
+    chainB.addParameters (list);
+    mixSection.addParameters (list);
+    return std::move (list).toLayout();
+}
+
+const juce::String TemplateProcessor::getName() const
+{
+    return ProjectDefinition::product;
+}
+
+bool TemplateProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
+{
+    return layouts.getMainOutputChannelSet() == juce::AudioChannelSet::stereo()
+           && layouts.getMainInputChannelSet() == layouts.getMainOutputChannelSet();
+}
+
+void TemplateProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
+{
+    const auto longestBlock = samplesPerBlock > 0 ? samplesPerBlock : InletDefinitions::defaultBlockSize;
+    const juce::dsp::ProcessSpec spec { sampleRate > 0.0 ? sampleRate : InletDefinitions::defaultSampleRate,
+                                        static_cast<juce::uint32> (longestBlock), InletDefinitions::channelCount };
+
+    masterSection.prepare (parameterState, spec);
+    macroRack.prepare (parameterState);
+    chainA.prepare (parameterState, spec);
+    curveRack.prepare (parameterState, spec);
+    chainB.prepare (parameterState, spec);
+    mixSection.prepare (parameterState, spec);
+    transitionStage.prepare (spec);
+    chainBBuffer.setSize (InletDefinitions::channelCount, longestBlock);
+    modulationContext.clear();
+    prepareSafetyCompressor (finalCompressor, spec);
+    preparedSpec = spec;
+}
+
+void TemplateProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    if (! preparedSpec.has_value() || buffer.getNumChannels() < InletDefinitions::channelCount)
+        return;
+
+    const juce::ScopedNoDenormals noDenormals;
+    const auto position = (getPlayHead() != nullptr ? getPlayHead()->getPosition() : juce::nullopt)
+                              .orFallback (juce::AudioPlayHead::PositionInfo());
+    const auto block = StereoBlock (buffer).getSubsetChannelBlock (0, InletDefinitions::channelCount);
+    const auto sampleCount = buffer.getNumSamples();
+    const auto pieceLength = static_cast<int> (preparedSpec->maximumBlockSize);
+
+    // Some hosts hand over more than they announced.
+    for (int start = 0; start < sampleCount; start += pieceLength)
+    {
+        const auto end = std::min (start + pieceLength, sampleCount);
+        const juce::Range midiSamples (start, end < sampleCount ? end : std::numeric_limits<int>::max());
+
+        processPiece (block.getSubBlock (static_cast<size_t> (start), static_cast<size_t> (end - start)),
+                      transportAfter (start / preparedSpec->sampleRate, position),
+                      BezierGraphRackProcessor::scanMidiRetrigger (midi, midiSamples));
+    }
+}
+
+void TemplateProcessor::processPiece (StereoBlock block, const Transport& transport, Notes notes) noexcept
+{
+    silenceNonFiniteSamples (block);
+    transitionStage.process (block);
+    updateControlState (transport, notes);
+    refreshModulationContext (transport);
+
+    if (! transport.isPlaying)
+        return;
+
+    masterSection.process (block);
+
+    auto copy = StereoBlock (chainBBuffer).getSubBlock (0, block.getNumSamples());
+    copy.copyFrom (block);
+    chainA.process (block);
+    chainB.process (copy);
+    mixSection.process (block, copy);
+
+    processInPlace (finalCompressor, block);
+    clipBlock (block);
+}
+
+void TemplateProcessor::updateControlState (const Transport& transport, Notes notes) noexcept
+{
+    masterSection.updateParameters();
+    macroRack.updateModulation (modulationContext);
+    chainA.updateParameters (transport, modulationContext);
+    curveRack.updateGraphs (transport.ppqPosition, notes, modulationContext);
+    chainB.updateParameters (transport, modulationContext);
+    mixSection.updateParameters (modulationContext);
+    transitionStage.updateState (modulationContext);
+}
+
+void TemplateProcessor::refreshModulationContext (const Transport& transport) noexcept
+{
+    curveRack.publish (modulationContext);
+    macroRack.publish (modulationContext);
+    modulationContext.bpm = transport.bpm;
+    modulationContext.ppqPosition = transport.ppqPosition;
+}
+
+void TemplateProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    copyXmlToBinary (*parameterState.snapshot().createXml(), destData);
+}
+
+void TemplateProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (const auto xml = getXmlFromBinary (data, sizeInBytes);
+        xml != nullptr && xml->hasTagName (ParameterState::treeType))
+        parameterState.restore (juce::ValueTree::fromXml (*xml));
+}
+
+int TemplateProcessor::getLastEditorWidth()
+{
+    return readEditorSize (parameterState, "width", defaultEditorWidth);
+}
+
+int TemplateProcessor::getLastEditorHeight()
+{
+    return readEditorSize (parameterState, "height", defaultEditorHeight);
+}
+
+void TemplateProcessor::setLastEditorSize (int width, int height)
+{
+    parameterState.withTree (
+        [&] (juce::ValueTree& tree)
+        {
+            auto size = tree.getOrCreateChildWithName (lastSizeType, nullptr);
+            size.setProperty ("width", width, nullptr);
+            size.setProperty ("height", height, nullptr);
+        });
+}
