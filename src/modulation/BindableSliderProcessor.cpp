@@ -68,6 +68,12 @@ void BindableSliderProcessor::updateModulation (const ModulationContext& context
     }
 }
 
+void BindableSliderProcessor::reloadBindings() noexcept
+{
+    for (auto& side : sides)
+        side.binding.reload();
+}
+
 float BindableSliderProcessor::getModulatedValue() noexcept
 {
     const auto modulation = sides[BindableIds::right].nextContribution() + sides[BindableIds::left].nextContribution();

@@ -21,6 +21,9 @@ public:
     /** Call once a block, before reading the value. */
     void updateModulation (const ModulationContext& context) noexcept;
 
+    /** For an owner that updates far more rarely than once a block: follows the sources and their curves now. */
+    void reloadBindings() noexcept;
+
     /** Takes one step of smoothing and returns the value, in 0..1. */
     float getModulatedValue() noexcept;
 

@@ -20,6 +20,14 @@ void BindingProcessor::prepare (ParameterState& state)
     curve.prepare (state);
 }
 
+void BindingProcessor::reload() noexcept
+{
+    readSourceIndex();
+
+    if (isBound())
+        curve.readActiveNodes();
+}
+
 float BindingProcessor::getShapedSource (const ModulationContext& context) noexcept
 {
     return isBound() ? curve.shape (context.sourceValue (sourceIndex)) : 0.0f;

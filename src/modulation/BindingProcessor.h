@@ -28,6 +28,9 @@ public:
     void refreshCurve() noexcept { curve.refresh(); }
     void readSourceIndex() noexcept { sourceIndex = sourceParameter.getInt(); }
 
+    /** Follows the source and the curve now. */
+    void reload() noexcept;
+
     int getSourceIndex() const noexcept { return sourceIndex; }
     bool isBound() const noexcept { return sourceIndex != InletDefinitions::noSource; }
 

@@ -39,13 +39,15 @@ public:
     /** Call once a block. */
     void refresh() noexcept;
 
+    /** Follows the parameters now. */
+    void readActiveNodes() noexcept;
+
     int getActiveCount() const noexcept { return activeCount; }
 
     /** The curve's level at a position in 0..1. A level of 0 is the top of the graph. */
     float levelAt (float x) noexcept;
 
 private:
-    void readActiveNodes() noexcept;
     const CurveSegment& findSegment (float x) noexcept;
 
     CurveIds ids;
