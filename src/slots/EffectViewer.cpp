@@ -1,5 +1,7 @@
 #include "slots/EffectViewer.h"
 
+#include "controls/Backgrounds.h"
+
 namespace Korvanth
 {
 EffectViewer::EffectViewer (EditorContext& editorContext, SlotAddress slotToShow, EffectKind kind,
@@ -48,6 +50,7 @@ void EffectViewer::paint (juce::Graphics& g)
     if (std::exchange (isPictureOutdated, false))
         buildPicture();
 
+    paintViewerGrid (g, getLocalBounds());
     paintPicture (g);
 }
 

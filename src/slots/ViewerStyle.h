@@ -23,4 +23,7 @@ juce::ColourGradient fade (juce::Colour colour, juce::Point<float> from, juce::P
 void closeAlongBottom (juce::Path& curve, float width, float height);
 
 void strokeOutline (juce::Graphics& g, const juce::Path& curve);
+
+/** Fills a left and a right curve in their channels' colours, fading over the lower half, and outlines them. */
+void paintChannelCurves (juce::Graphics& g, const std::array<juce::Path, 2>& curves, int height, float mix);
 } // namespace Korvanth::ViewerStyle
