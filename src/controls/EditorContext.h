@@ -44,6 +44,9 @@ public:
     ParameterState& state;
     ModulationContext& modulation;
 
+    /** True while the user drags a source's handle, which lights up the free drop boxes. */
+    bool isDraggingSource = false;
+
 private:
     static constexpr int tickMs = 33;
 

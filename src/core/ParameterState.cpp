@@ -7,6 +7,11 @@ void ParameterRef::set (float newValue) const
     state->write (*this, newValue);
 }
 
+int ParameterRef::getWriteCount() const
+{
+    return state->writeCounts[parameter];
+}
+
 /** One finished edit. Its changes are already made when it enters the history. */
 class ParameterState::UndoStep final : public juce::UndoableAction
 {
@@ -104,6 +109,7 @@ void ParameterState::write (ParameterRef target, float newValue)
         parameter.beginChangeGesture();
     }
 
+    ++writeCounts[&parameter];
     parameter.setValueNotifyingHost (normalised);
 }
 

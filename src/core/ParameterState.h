@@ -2,6 +2,8 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <unordered_map>
+
 namespace Korvanth
 {
 class ParameterState;
@@ -31,6 +33,9 @@ public:
     void setInt (int newValue) const { set (static_cast<float> (newValue)); }
     void setOn (bool shouldBeOn) const { set (shouldBeOn ? 1.0f : 0.0f); }
     void reset() const { set (getDefault()); }
+
+    /** Message thread. Grows with every change made by set or by undo, which tells those from the host's. */
+    int getWriteCount() const;
 
     bool operator== (const ParameterRef&) const = default;
 
@@ -106,6 +111,7 @@ private:
     juce::UndoManager history;
     int restoreCountOfHistory = 0;
     std::vector<Change> openChanges;
+    std::unordered_map<const juce::RangedAudioParameter*, int> writeCounts;
     int openEdits = 0;
     int openAutomaticEdits = 0;
 };
