@@ -1,6 +1,8 @@
 #include "processor/TemplateProcessor.h"
 
+#include "core/MakeArray.h"
 #include "core/ProjectDefinition.h"
+#include "processor/SavedState.h"
 
 using namespace Korvanth;
 
@@ -47,7 +49,10 @@ TemplateProcessor::TemplateProcessor()
     : AudioProcessor (BusesProperties()
                           .withInput ("Input", juce::AudioChannelSet::stereo())
                           .withOutput ("Output", juce::AudioChannelSet::stereo())),
-      parameterState (*this, createParameterLayout())
+      parameterState (*this, createParameterLayout()),
+      presetManager (*this, parameterState),
+      graphPresetManagers (
+          makeArray<InletDefinitions::lfoCount> ([this] (int lfo) { return GraphPresetManager (parameterState, lfo); }))
 {
 }
 
@@ -160,14 +165,13 @@ void TemplateProcessor::refreshModulationContext (const Transport& transport) no
 
 void TemplateProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    copyXmlToBinary (*parameterState.snapshot().createXml(), destData);
+    SavedState::writeBinary (parameterState.snapshot(), destData);
 }
 
 void TemplateProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (const auto xml = getXmlFromBinary (data, sizeInBytes);
-        xml != nullptr && xml->hasTagName (ParameterState::treeType))
-        parameterState.restore (juce::ValueTree::fromXml (*xml));
+    if (const auto tree = SavedState::readBinary (data, sizeInBytes, *this))
+        parameterState.restore (*tree);
 }
 
 int TemplateProcessor::getLastEditorWidth()

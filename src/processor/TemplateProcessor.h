@@ -1,10 +1,12 @@
 #pragma once
 
 #include "modulation/BezierGraphRackProcessor.h"
+#include "modulation/GraphPresetManager.h"
 #include "modulation/MacroRackProcessor.h"
 #include "processor/InletChainProcessor.h"
 #include "processor/MasterProcessor.h"
 #include "processor/MixerProcessor.h"
+#include "processor/PresetManager.h"
 #include "processor/TransitionStage.h"
 
 /** The plug-in as the host sees it. It holds everything by value and is too large for the stack. */
@@ -15,6 +17,8 @@ public:
 
     Korvanth::ParameterState& getParameterState() noexcept { return parameterState; }
     Korvanth::ModulationContext& getModulationContext() noexcept { return modulationContext; }
+    Korvanth::Service::PresetManager& getPresetManager() noexcept { return presetManager; }
+    Korvanth::GraphPresetManagers& getGraphPresetManagers() noexcept { return graphPresetManagers; }
 
     int getLastEditorWidth();
     int getLastEditorHeight();
@@ -60,6 +64,8 @@ private:
     Korvanth::InletChainProcessor chainB { 1 };
     Korvanth::MixerProcessor mixSection;
     Korvanth::ParameterState parameterState;
+    Korvanth::Service::PresetManager presetManager;
+    Korvanth::GraphPresetManagers graphPresetManagers;
 
     Korvanth::TransitionStage transitionStage;
     juce::AudioBuffer<float> chainBBuffer;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace Korvanth
+{
+/** Parses XML that is as plain as a tree's: elements with attributes, a few levels deep, and perhaps comments.
+
+    Anything else gives null before JUCE's parser sees it, since that recurses without limit, expands entities, and
+    lets much that is ill-formed pass.
+*/
+std::unique_ptr<juce::XmlElement> parsePlainXml (const juce::String& text);
+} // namespace Korvanth

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/ParameterState.h"
+
+/*  The state tree as it leaves the plug-in and comes back. Whatever comes back is distrusted: a reader gives either a
+    tree in which every parameter appears once, with a value in its range, or nothing.
+*/
+namespace Korvanth::SavedState
+{
+/** The host's form: JUCE's binary XML. */
+void writeBinary (const juce::ValueTree& tree, juce::MemoryBlock& destination);
+std::optional<juce::ValueTree> readBinary (const void* data, int sizeInBytes, const juce::AudioProcessor& processor);
+
+/** A preset's form: XML text. */
+std::optional<juce::ValueTree> readXml (const juce::String& text, const juce::AudioProcessor& processor);
+
+inline const juce::Identifier parameterType = "PARAM";
+inline const juce::Identifier idKey = "id";
+inline const juce::Identifier valueKey = "value";
+} // namespace Korvanth::SavedState
