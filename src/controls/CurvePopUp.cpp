@@ -1,0 +1,58 @@
+#include "controls/CurvePopUp.h"
+
+namespace Korvanth
+{
+namespace
+{
+constexpr int pollMs = 200;
+} // namespace
+
+void CurvePopUp::open (std::unique_ptr<juce::Component> newContent)
+{
+    close();
+    content = std::move (newContent);
+
+    const auto targetWithin = [this] (juce::Rectangle<int> area, double heightFraction)
+    {
+        const auto y = static_cast<int> (area.getHeight() * heightFraction);
+        return juce::Rectangle ((area.getWidth() - content->getWidth()) / 2, y, 0, 0);
+    };
+
+    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+
+    if (place == Place::ownWindow && display != nullptr)
+    {
+        box = std::make_unique<juce::CallOutBox> (*content, targetWithin (display->totalArea, 0.45), nullptr);
+    }
+    else
+    {
+        auto* window = owner.getTopLevelComponent();
+        box = std::make_unique<juce::CallOutBox> (*content, targetWithin (window->getLocalBounds(), 0.425), window);
+    }
+
+    box->setAlwaysOnTop (true);
+    box->setArrowSize (0.0f);
+    box->setVisible (true);
+    box->enterModalState();
+
+    wasInForeground = juce::Process::isForegroundProcess();
+    startTimer (pollMs);
+}
+
+void CurvePopUp::close()
+{
+    stopTimer();
+    box.reset();
+    content.reset();
+}
+
+// A dismissed box only hides itself. One that stays on top must not hang over another program's windows either.
+void CurvePopUp::timerCallback()
+{
+    const auto isInForeground = juce::Process::isForegroundProcess();
+    const auto hasLeftForeground = std::exchange (wasInForeground, isInForeground) && ! isInForeground;
+
+    if (! box->isVisible() || ! owner.isShowing() || hasLeftForeground)
+        close();
+}
+} // namespace Korvanth

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace Korvanth
+{
+/** A part of a component, given in fractions of its size and cut down to whole pixels. JUCE's own helpers round. */
+inline juce::Rectangle<int> partOf (const juce::Component& whole, double x, double y, double width, double height)
+{
+    const auto across = [&] (double fraction) { return static_cast<int> (whole.getWidth() * fraction); };
+    const auto down = [&] (double fraction) { return static_cast<int> (whole.getHeight() * fraction); };
+    return { across (x), down (y), across (width), down (height) };
+}
+} // namespace Korvanth
