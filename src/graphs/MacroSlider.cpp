@@ -1,0 +1,75 @@
+#include "graphs/MacroSlider.h"
+
+#include "controls/Proportions.h"
+#include "controls/SourceNames.h"
+
+namespace Korvanth
+{
+namespace
+{
+// A label is stored like a parameter, so that states and presets carry it: in a child of this type, found by its ID.
+constexpr auto childType = "PARAM";
+constexpr auto idProperty = "id";
+constexpr auto labelSuffix = ".LBL";
+} // namespace
+
+MacroSlider::MacroSlider (EditorContext& context, int macro)
+    : HelpMessage (context),
+      state (context.state),
+      title ("Macro " + juce::String (macro + 1)),
+      labelKey (sourceLabel (InletDefinitions::lfoCount + macro) + labelSuffix),
+      control (context, BindableIds::macro (macro), BindableSliderComponent::Style::macro),
+      handle (context, InletDefinitions::lfoCount + macro),
+      restoreWatcher (context, [this] { showStoredLabel(); })
+{
+    control.setTitle (title, false);
+    control.postHelpMessage ("A Macro control binds with other controls by drag and drop.");
+    control.knob.onValueChange = [this] { postValueHelp(); };
+
+    label.setEditable (false, true, false);
+    label.setJustificationType (juce::Justification::centred);
+    label.setLookAndFeel (labelLook);
+    label.onTextChange = [this] { storeLabelText (label.getText()); };
+    showStoredLabel();
+
+    addAndMakeVisible (control);
+    addAndMakeVisible (handle);
+    addAndMakeVisible (label);
+}
+
+void MacroSlider::resized()
+{
+    const auto knobWidth = proportionOfWidth (0.575f);
+    const auto knobHeight = 1.25 * knobWidth;
+    const auto knobTop = 0.5 * (getHeight() - knobHeight) + proportionOfHeight (0.05f);
+
+    control.setBounds ((getWidth() - knobWidth) / 2, static_cast<int> (knobTop), knobWidth,
+                       static_cast<int> (knobHeight));
+    handle.setBounds (partOf (*this, 0.0, 0.0, 0.25, 0.2));
+    label.setBounds (partOf (*this, 0.25, 0.0, 0.75, 0.2));
+}
+
+juce::String MacroSlider::readLabelText() const
+{
+    return state.withTree (
+        [this] (const juce::ValueTree& tree)
+        { return tree.getChildWithProperty (idProperty, labelKey).getProperty (labelKey, title).toString(); });
+}
+
+void MacroSlider::storeLabelText (const juce::String& text)
+{
+    state.withTree (
+        [&] (juce::ValueTree& tree)
+        {
+            if (auto child = tree.getChildWithProperty (idProperty, labelKey); child.isValid())
+                child.setProperty (labelKey, text, nullptr);
+            else
+                tree.appendChild ({ childType, { { idProperty, labelKey }, { labelKey, text } } }, nullptr);
+        });
+}
+
+void MacroSlider::postValueHelp()
+{
+    postHelpMessage (juce::String (static_cast<int> (100.0f * control.parameter.get())) + "% ");
+}
+} // namespace Korvanth
