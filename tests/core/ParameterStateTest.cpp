@@ -1,0 +1,70 @@
+#include "support/Rig.h"
+
+#include <gtest/gtest.h>
+
+using namespace Korvanth;
+using namespace Korvanth::Testing;
+
+namespace
+{
+/** Writes down what the host is told: "(" and ")" around a gesture, "v" for a value. */
+struct Edits : testing::Test, juce::AudioProcessorParameter::Listener
+{
+    Edits() { state.getParameter (BindableIds::macro (0).value)->addListener (this); }
+
+    void parameterValueChanged (int, float) override { toldHost += "v"; }
+    void parameterGestureChanged (int, bool isStarting) override { toldHost += isStarting ? "(" : ")"; }
+
+    Rig rig;
+    ParameterState& state = rig.state();
+    const ParameterRef first = state[BindableIds::macro (0).value], second = state[BindableIds::macro (1).value];
+    std::string toldHost;
+};
+} // namespace
+
+TEST_F (Edits, AnEditIsOneGestureAndWritesOnlyWhatDiffers)
+{
+    first.set (0.5f);
+    EXPECT_EQ (toldHost, "");
+
+    {
+        const UserEdit edit (state);
+        first.set (0.6f);
+        first.set (7.0f);
+        first.set (1.0f);
+    }
+
+    EXPECT_EQ (toldHost, "(vv)");
+    EXPECT_EQ (first.get(), 1.0f);
+}
+
+TEST_F (Edits, UndoTakesBackOneEditOfTheUsersAtATime)
+{
+    first.set (0.1f);
+
+    {
+        const UserEdit edit (state);
+        first.set (0.2f);
+        second.set (0.3f);
+    }
+
+    {
+        const AutomaticEdit edit (state);
+        state[slotCountId (0)].setInt (4);
+    }
+
+    state.undo();
+    EXPECT_EQ (std::pair (first.get(), second.get()), std::pair (0.1f, 0.5f));
+    state.undo();
+    EXPECT_EQ (first.get(), 0.5f);
+    state.undo();
+    EXPECT_EQ (rig.get (slotCountId (0)), 4.0f);
+}
+
+TEST_F (Edits, ARestoreEmptiesTheHistory)
+{
+    first.set (0.1f);
+    state.restore (state.snapshot());
+    state.undo();
+    EXPECT_EQ (first.get(), 0.1f);
+}

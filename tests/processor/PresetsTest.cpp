@@ -1,0 +1,358 @@
+#include "support/Rig.h"
+
+#include <gmock/gmock.h>
+
+using namespace Korvanth;
+using namespace Korvanth::Testing;
+using juce::File;
+using juce::String;
+
+namespace
+{
+const auto masterVolume = InletMETADefinitions::masterVolumeId;
+
+juce::MemoryBlock saveState (Rig& rig)
+{
+    juce::MemoryBlock data;
+    rig.processor->getStateInformation (data);
+    return data;
+}
+
+void restoreState (Rig& rig, const juce::MemoryBlock& data)
+{
+    rig.processor->setStateInformation (data.getData(), static_cast<int> (data.getSize()));
+}
+
+juce::MemoryBlock asState (const String& xml, std::optional<int> length = {})
+{
+    juce::MemoryOutputStream stream;
+    stream << "VC2!";
+    stream.writeInt (length.value_or (static_cast<int> (xml.getNumBytesAsUTF8())));
+    stream.writeString (xml);
+    return stream.getMemoryBlock();
+}
+
+void randomise (Rig& rig, int seed)
+{
+    juce::Random random (seed);
+
+    for (auto* parameter : rig.processor->getParameters())
+        parameter->setValueNotifyingHost (random.nextFloat());
+}
+
+File userFolder (const String& path)
+{
+    return File::getSpecialLocation (File::userHomeDirectory).getChildFile (path);
+}
+
+File writeFile (const File& file, const juce::MemoryBlock& content)
+{
+    EXPECT_TRUE (file.getParentDirectory().createDirectory());
+    file.deleteFile();
+    EXPECT_TRUE (
+        juce::FileOutputStream (file).write (content.begin() != nullptr ? content.begin() : "", content.getSize()));
+    return file;
+}
+
+File writeFile (const File& file, const String& text)
+{
+    return writeFile (file, juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8()));
+}
+
+String presetWithVolume (const String& value)
+{
+    return "<valuetree><PARAM id=\"A.HDR.VLM\" value=\"" + value + "\"/></valuetree>";
+}
+
+void addMacroLabel (Rig& rig, const String& label)
+{
+    rig.state().withTree (
+        [&] (juce::ValueTree& tree) {
+            tree.appendChild ({ "PARAM", { { "id", "M2.LBL" }, { "M2.LBL", label } } }, nullptr);
+        });
+}
+
+String readMacroLabel (Rig& rig)
+{
+    return rig.state().snapshot().getChildWithProperty ("id", "M2.LBL")["M2.LBL"];
+}
+
+const String awkwardName = juce::CharPointer_UTF8 ("~B\xc3\xa4ss; *v1.2? <&\"\\>");
+
+struct Presets : testing::Test
+{
+    File presetFile (const String& name) const
+    {
+        return File (presets.getSaveFolder().getFullPathName() + "/" + name + ".rvl");
+    }
+    File curveFile (const String& name) const
+    {
+        return File (curves.getSaveFolder().getFullPathName() + "/" + name + ".grph");
+    }
+
+    Rig rig, other;
+    Service::PresetManager& presets = rig.processor->getPresetManager();
+    GraphPresetManager& curves = rig.processor->getGraphPresetManagers()[1];
+};
+} // namespace
+
+TEST_F (Presets, AStateComesBackWholeInAnInstanceThatHeldSomethingElse)
+{
+    randomise (rig, 1);
+    randomise (other, 2);
+    addMacroLabel (rig, awkwardName + "\n");
+    rig.processor->setLastEditorSize (1000, 617);
+    ASSERT_TRUE (presets.savePreset (presetFile (awkwardName)));
+
+    const auto data = saveState (rig);
+    restoreState (other, data);
+
+    EXPECT_THAT (other.allValues(), testing::Pointwise (testing::FloatNear (1.0e-5f), rig.allValues()));
+    EXPECT_EQ (readMacroLabel (other), awkwardName + "\n");
+    EXPECT_EQ (other.processor->getPresetManager().getCurrentPreset(), awkwardName);
+    EXPECT_EQ (std::pair (other.processor->getLastEditorWidth(), other.processor->getLastEditorHeight()),
+               std::pair (1000, 617));
+
+    const String text (juce::CharPointer_UTF8 (data.begin() + 8));
+    EXPECT_EQ (data, asState (text));
+    EXPECT_FALSE (text.containsAnyOf ("\r\n"));
+}
+
+TEST_F (Presets, APresetComesBackWholeAndLeavesNothingOfTheLastPatch)
+{
+    const auto curve = BindableIds::chainMix().sides[0].curve;
+    rig.draw (curve, { { 0.0f, 0.99f, 0.0f }, { 63.0f / 64, 1.0f, 0.981f }, { 1.0f, 0.0f, 1.0f } });
+    rig.setEffect ({ 1, 9 }, EffectKind::delay, 24);
+    addMacroLabel (rig, awkwardName);
+    randomise (other, 2);
+
+    writeFile (presetFile ("~B; anything"), presetWithVolume ("3"));
+    ASSERT_TRUE (presets.savePreset (presetFile (awkwardName)));
+    ASSERT_TRUE (other.processor->getPresetManager().loadPreset (awkwardName));
+
+    EXPECT_EQ (other.allValues(), rig.allValues());
+    EXPECT_EQ (readMacroLabel (other), awkwardName);
+    EXPECT_EQ (other.processor->getPresetManager().getCurrentPreset(), awkwardName);
+    EXPECT_FALSE (presets.loadPreset ("*"));
+}
+
+TEST_F (Presets, APresetFileLeavesOutUnusedNodesAndTheWindow)
+{
+    const auto inactive = CurveIds::lfo (0).node (5);
+    rig.set (inactive.x, 0.99f);
+    rig.set (inactive.y, 0.98f);
+    rig.set (inactive.active, 0.05f);
+    rig.processor->setLastEditorSize (1000, 617);
+    rig.state().withTree ([] (juce::ValueTree& tree) { tree.setProperty ("PRST.CHNG", true, nullptr); });
+    ASSERT_TRUE (presets.savePreset (presetFile ("Bass")));
+
+    const auto text = userFolder ("Music/Ruvel/Vellicor/PluginPresets/Bass.rvl").loadFileAsString().toStdString();
+    constexpr auto nodeParameters = 4 * (12 * 40 + 14 * (20 * 8 + 6 + 1 + 12 + 5));
+
+    EXPECT_THAT (text, testing::StartsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<valuetree "
+                                            "PRST.CHNG=\"1\">\r\n  <PARAM id=\"A.HDR.VLM\" value=\"0.0\"/>\r\n"));
+    EXPECT_THAT (text, testing::HasSubstr ("G_0P05_.Y"));
+    EXPECT_EQ (juce::parseXML (text)->getNumChildElements(), 13364 - nodeParameters + 1);
+}
+
+TEST_F (Presets, OddValuesAreBroughtIntoRange)
+{
+    for (const auto& [text, expected] : { std::pair { "-12.5", -12.5f },
+                                          { "nan", 0.0f },
+                                          { "inf", 0.0f },
+                                          { "1e999", 0.0f },
+                                          { "loud", 0.0f },
+                                          { "", 0.0f },
+                                          { "1e300", 24.0f },
+                                          { "-65", -64.0f } })
+    {
+        rig.set (masterVolume, 7);
+        restoreState (rig, asState (presetWithVolume (text), 1 << 30));
+        EXPECT_NEAR (rig.get (masterVolume), expected, 1.0e-5) << text;
+    }
+}
+
+TEST_F (Presets, DamagedStatesAndPresetsChangeNothing)
+{
+    rig.set (masterVolume, -6);
+    ASSERT_TRUE (presets.savePreset (presetFile ("Good")));
+    const auto before = saveState (rig);
+    const auto good = presetWithVolume ("3");
+
+    for (const auto& text :
+         std::vector<String> { "", "no XML", good.replace ("valuetree", "other"), good.dropLastCharacters (3),
+                               good.replace ("</valuetree", "</other"), good + good, good.replace ("/>", "/>text"),
+                               presetWithVolume ("&#x"), presetWithVolume ("&#0;"),
+                               "<!DOCTYPE valuetree [<!ENTITY a \"3\">]>" + presetWithVolume ("&a;"),
+                               "<valuetree base64:x=\"2000000000.AAAA\"/>",
+                               "<valuetree>" + String::repeatedString ("<a>", 100000)
+                                   + String::repeatedString ("</a>", 100000) + "</valuetree>" })
+    {
+        SCOPED_TRACE (text.substring (0, 80));
+        restoreState (rig, asState (text));
+        writeFile (presetFile ("Bad"), text);
+        EXPECT_FALSE (presets.loadPreset ("Bad"));
+    }
+
+    auto wrongMagic = asState (good);
+    wrongMagic[0] = 'W';
+
+    for (const auto& data : { juce::MemoryBlock(), juce::MemoryBlock (asState (good).getData(), 8), wrongMagic,
+                              asState (good, 0), asState (good, -1), asState (good, 20) })
+        restoreState (rig, data);
+
+    EXPECT_EQ (saveState (rig), before);
+}
+
+TEST_F (Presets, AFailedSaveKeepsTheOldName)
+{
+    ASSERT_TRUE (presets.savePreset (presetFile ("Old")));
+    ASSERT_TRUE (presetFile ("Folder").createDirectory());
+
+    for (const auto& file : { presetFile ("Old").getChildFile ("New.rvl"), presetFile ("Folder"), File() })
+    {
+        EXPECT_FALSE (presets.savePreset (file));
+        EXPECT_FALSE (curves.savePreset (file));
+    }
+
+    EXPECT_EQ (presets.getCurrentPreset(), "Old");
+    EXPECT_EQ (curves.getCurrentPreset(), "Default");
+}
+
+TEST_F (Presets, AreListedByFolderAndFoundInMusicFirst)
+{
+    for (const auto& [kind, extension] : { std::pair { "PluginPresets/", ".rvl" }, { "GraphPresets/", ".grph" } })
+    {
+        const auto music = userFolder (String ("Music/Ruvel/Vellicor/") + kind),
+                   documents = userFolder (String ("Documents/Ruvel/Vellicor/") + kind);
+
+        for (const String path : { "Loose", "v1.0/b10", "v1.0/B9", "Both/Twin", "Both/Deep/Hidden" })
+            writeFile (music.getChildFile (path + extension), presetWithVolume ("1"));
+
+        for (const String path : { "Unlisted", "Both/Shadowed", "Alone/Twin" })
+            writeFile (documents.getChildFile (path + extension), presetWithVolume ("2"));
+
+        for (const auto* link : { "Both/Deep/Up", "Both/Deep/UpAgain" })
+            ASSERT_TRUE (music.createSymbolicLink (music.getChildFile (link), false));
+    }
+
+    EXPECT_EQ (presets.getFolderNames().joinIntoString (" "), "Alone Both Both v1.0");
+    EXPECT_EQ (presets.getAllPresets().joinIntoString (" "), "Twin Twin Twin B9 b10 Loose");
+    EXPECT_EQ (curves.getAllPresets().joinIntoString (" "), "Twin Twin Twin b10 B9 Loose");
+
+    for (const auto& [name, volume] : { std::pair { "Twin", 1.0f }, { "Unlisted", 2.0f }, { "Hidden", 1.0f } })
+    {
+        EXPECT_TRUE (presets.loadPreset (name));
+        EXPECT_NEAR (rig.get (masterVolume), volume, 1.0e-5) << name;
+    }
+
+    EXPECT_FALSE (presets.loadPreset ("Missing"));
+}
+
+TEST (PresetFolders, ThatCannotBeMadeListNothing)
+{
+    for (const auto* name : { "Music", "Documents" })
+        writeFile (userFolder (name), String ("a file in the folder's place"));
+
+    const Rig rig;
+    EXPECT_TRUE (rig.processor->getPresetManager().getAllPresets().isEmpty());
+    EXPECT_FALSE (rig.processor->getGraphPresetManagers()[0].loadPreset ("Any"));
+}
+
+TEST_F (Presets, ACurveIsWrittenAsOneLineAndComesBackInAnyLfo)
+{
+    const std::vector<Node> nodes { { 0.0f, 0.25f }, { 63.0f / 64, 1.0e-6f, 0.1f }, { 1.0f, 0.999f, 1.0f } };
+    rig.draw (CurveIds::lfo (1), nodes);
+    ASSERT_TRUE (curves.savePreset (curveFile (awkwardName)));
+    EXPECT_EQ (curves.indexOfCurrentPreset(), 0);
+
+    const auto text = curveFile (awkwardName).loadFileAsString();
+    EXPECT_TRUE (text.startsWith (R"([  ["P00_", ["0.0", "0.25", "0.5", "1.0" ]],  ["P01_", ["0.984375", )")) << text;
+    EXPECT_TRUE (text.endsWith (R"(]],  ["P49_", ["1.0", "1.0", "1.0", "0.0" ]]])")) << text;
+    EXPECT_EQ (juce::JSON::parse (text).size(), 50);
+
+    other.draw (CurveIds::lfo (10), std::vector<Node> (40, { 0.5f, 0.5f }));
+    ASSERT_TRUE (other.processor->getGraphPresetManagers()[10].loadPreset (awkwardName));
+
+    rig.draw (CurveIds::lfo (1), {});
+    rig.draw (CurveIds::lfo (10), nodes);
+    EXPECT_EQ (other.allValues(), rig.allValues());
+}
+
+TEST_F (Presets, ACurveFileIsTakenWholeOrNotAtAll)
+{
+    juce::StringArray entries;
+
+    for (int node = 39; node >= 0; --node)
+        entries.add (String::formatted ("[\"P%02d_\",[%d,\"0.5\",-3,1]]", node, node));
+
+    const auto good = "[" + entries.joinIntoString (",\n") + "]";
+    const auto before = rig.allValues();
+
+    for (const auto& text :
+         { good.replace ("P00_", "0P00_"), good.replace ("P07_", "P08_"), good.replace (entries[0] + ",", ""),
+           good.replace ("[0,", "[\"nan\","), good.replace ("[0,", "["), good.dropLastCharacters (1),
+           String::repeatedString ("[", 100000), String ("{}") })
+    {
+        writeFile (curveFile ("Bad"), text);
+        EXPECT_FALSE (curves.loadPreset ("Bad")) << text.substring (0, 80);
+    }
+
+    EXPECT_EQ (rig.allValues(), before);
+    EXPECT_EQ (curves.getCurrentPreset(), "Default");
+
+    writeFile (curveFile ("Good"), good);
+    ASSERT_TRUE (curves.loadPreset ("Good"));
+    EXPECT_EQ (rig.get ("G_1P00_.X"), 0.0f);
+    EXPECT_EQ (rig.get ("G_1P39_.X"), 1.0f);
+    EXPECT_EQ (rig.get ("G_1P39_.ZY"), 0.0f);
+}
+
+TEST_F (Presets, MutatedFilesNeitherCrashNorLeaveAParameterOutOfRange)
+{
+    constexpr int seed = 20261226;
+    SCOPED_TRACE ("seed " + std::to_string (seed));
+    juce::Random random (seed);
+
+    const auto mutate = [&] (juce::MemoryBlock data)
+    {
+        static const juce::StringArray pieces { "<", ">", "&",   "\"",  "'",  "[",    "]",
+                                                "-", "9", "e99", "nan", "&#", "<!--", "/>" };
+
+        for (auto count = 1 + random.nextInt (3); --count >= 0;)
+        {
+            const auto place = static_cast<size_t> (random.nextInt (static_cast<int> (data.getSize())));
+            const auto& piece = pieces[random.nextInt (pieces.size())];
+
+            switch (random.nextInt (3))
+            {
+                case 0: data[place] = static_cast<char> (random.nextInt (256)); break;
+                case 1: data.removeSection (place, static_cast<size_t> (random.nextInt (8))); break;
+                default: data.insert (piece.toRawUTF8(), piece.getNumBytesAsUTF8(), place); break;
+            }
+        }
+
+        return data;
+    };
+
+    const String xml =
+        R"(<?xml version="1.0"?><valuetree a="&lt;&#228;"><PARAM id="A.HDR.VLM" value="-12.345678901234"/><PARAM id="I0_C0_IN.CHCES" value="4.0000000000000"/><PARAM id="C0_LSTBX.COUNT" value="1.0000000000000"/><lastSize width="900"/></valuetree>)";
+    juce::MemoryBlock curve;
+    ASSERT_TRUE (curves.savePreset (curveFile ("Mutant")) && curveFile ("Mutant").loadFileAsData (curve));
+    rig.prepare();
+    auto taken = 0;
+
+    for (int round = 0; round < 150; ++round)
+    {
+        restoreState (rig, mutate (asState (xml)));
+        writeFile (presetFile ("Mutant"), mutate ({ xml.toRawUTF8(), xml.getNumBytesAsUTF8() }));
+        writeFile (curveFile ("Mutant"), mutate (curve));
+        taken += presets.loadPreset ("Mutant") + curves.loadPreset ("Mutant");
+        rig.render (noise (512, 0.1f));
+
+        for (const auto* parameter : rig.processor->getParameters())
+            ASSERT_TRUE (parameter->getValue() >= 0.0f && parameter->getValue() <= 1.0f) << round;
+    }
+
+    EXPECT_GT (taken, 10) << "the mutations are too coarse to reach the values";
+}
