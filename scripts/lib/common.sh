@@ -19,6 +19,7 @@ install_packages() {
     [ ${#missing[@]} -gt 0 ] || return 0
 
     say "Installing ${missing[*]}"
+    as_root dpkg --configure --pending # finishes an installation that was interrupted
     as_root apt-get update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
@@ -48,6 +49,36 @@ trixie_apt() {
     fi
 
     apt-get "${options[@]}" "$@"
+}
+
+# Shows a command's output only if it fails.
+quietly() {
+    local output
+    output=$("$@" 2>&1) || { printf '%s\n' "$output" >&2; return 1; }
+}
+
+# unpack ARCHIVE FOLDER: the content of the archive's one top folder goes into FOLDER.
+unpack() {
+    mkdir -p "$2"
+    tar --extract --file "$1" --directory "$2" --strip-components=1 --no-same-owner
+}
+
+# provide PATH MESSAGE MAKER: unless PATH exists, runs "MAKER RESULT" in a scratch folder and moves RESULT to PATH.
+# So an interrupted run leaves nothing that a later one would take for finished.
+provide() {
+    [ ! -e "$1" ] || return 0
+    mkdir -p "$(dirname "$1")"
+    (
+        flock 9
+        [ ! -e "$1" ] || exit 0
+        say "$2"
+        rm -rf "$cache/scratch"
+        mkdir "$cache/scratch"
+        cd "$cache/scratch"
+        "$3" "$PWD/result"
+        mv result "$1"
+        rm -rf "$cache/scratch"
+    ) 9>"$cache/lock"
 }
 
 # build PRESET [TARGET...]: configures the preset's tree when it is new, and builds it.
