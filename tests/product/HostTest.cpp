@@ -1,0 +1,119 @@
+#include "product/Outside.h"
+
+#include <gmock/gmock.h>
+
+using namespace Korvanth::Testing;
+
+namespace
+{
+/** A preset that leaves everything at its default: no effects. */
+void writeEmptyPreset (const juce::String& name)
+{
+    ASSERT_TRUE (homeFile (name).replaceWithText ("<valuetree/>"));
+}
+} // namespace
+
+TEST (Host, WithoutADisplayRendersTheDemonstrationIntoANewFile)
+{
+    homeFile ("vellicor-render.wav").replaceWithText ("earlier");
+    const auto outcome = runHost ({ "--bpm", "240" });
+    const auto result = homeFile ("vellicor-render2.wav");
+
+    EXPECT_EQ (outcome.exitCode, 0);
+    EXPECT_EQ (outcome.output, "Rendered " + result.getFullPathName() + "\n");
+    EXPECT_EQ (homeFile ("vellicor-render.wav").loadFileAsString(), "earlier");
+
+    writeEmptyPreset ("empty.rvl");
+    ASSERT_EQ (runHost ({ "--bpm", "240", "--preset", "empty.rvl", "--out", "dry.wav" }).exitCode, 0);
+
+    const auto wet = Recording::read (result).audio;
+    ASSERT_EQ (wet.getNumSamples(), 4 * 48000); // four bars of a second each
+    EXPECT_GT (wet.getRMSLevel (0, 0, wet.getNumSamples()), 0.02f);
+    EXPECT_LT (wet.getMagnitude (0, wet.getNumSamples()), 1.0f);
+    EXPECT_THAT (largestDifference (wet, Recording::read (homeFile ("dry.wav")).audio),
+                 testing::AllOf (testing::Gt (0.1f), testing::Lt (2.0f)));
+}
+
+TEST (Host, RendersALongMonoFileWholeAndShowsItsProgress)
+{
+    const juce::String name (u8"Größe 音.wav");
+    Recording input { { 1, 31 * 22050 + 7 }, 22050.0 };
+    juce::AudioBuffer<float> expected (2, input.audio.getNumSamples());
+
+    for (int frame = 0; frame < input.audio.getNumSamples(); ++frame)
+        input.audio.setSample (0, frame, static_cast<float> (0.1 * std::sin (0.05 * frame)));
+
+    for (int channel = 0; channel < expected.getNumChannels(); ++channel)
+        expected.copyFrom (channel, 0, input.audio, 0, 0, expected.getNumSamples());
+
+    input.write (homeFile (name));
+    writeEmptyPreset ("empty.rvl");
+    const auto outcome = runHost ({ "--in", name, "--preset", "empty.rvl", "--out", "out.wav" });
+    const auto result = Recording::read (homeFile ("out.wav"));
+
+    EXPECT_EQ (outcome.exitCode, 0);
+    EXPECT_TRUE (outcome.output.contains ("Rendering: 50 %")) << outcome.output;
+    EXPECT_EQ (result.sampleRate, input.sampleRate);
+    EXPECT_LT (largestDifference (result.audio, expected), 1.0e-4f);
+}
+
+TEST (Host, RefusesABadCommandLineInOneLineAndTouchesNoOutput)
+{
+    const struct
+    {
+        juce::StringArray arguments;
+        const char* complaint;
+    } cases[] {
+        { { "--loud" }, "unknown option \"--loud\"" },
+        { { "--in" }, "--in needs a value" },
+        { { "--preset", "--bpm", "90" }, "--preset needs a value" },
+        { { "--bpm", "0" }, "--bpm needs a number" },
+        { { "--bpm", "90x" }, "--bpm needs a number" },
+        { { "--bpm", "nan" }, "--bpm needs a number" },
+        { { "--in", "missing.wav" }, "missing.wav: no such file" },
+        { { "--in", "other.xml" }, "other.xml: cannot be read as WAV audio" },
+        { { "--preset", "missing.rvl" }, "missing.rvl: no such file" },
+        { { "--preset", "other.xml" }, "other.xml: cannot be read as a preset" },
+        { { "--preset", "cut.rvl" }, "cut.rvl: cannot be read as a preset" },
+        { { "--screenshot", "missing/editor.png" }, "editor.png: cannot be written" },
+        { { "--screenshot", "editor.png" }, "--screenshot needs a display" },
+    };
+
+    homeFile ("other.xml").replaceWithText ("<other/>");
+    homeFile ("cut.rvl").replaceWithText ("<valuetree><PARAM id=");
+    homeFile ("out.wav").replaceWithText ("earlier");
+
+    for (const auto& [arguments, complaint] : cases)
+    {
+        juce::StringArray all { "--out", "out.wav" };
+        all.addArray (arguments);
+        const auto outcome = runHost (all);
+
+        SCOPED_TRACE (all.joinIntoString (" ") + " printed: " + outcome.output);
+        EXPECT_EQ (outcome.exitCode, 1);
+        EXPECT_TRUE (outcome.output.contains (complaint));
+        EXPECT_FALSE (outcome.output.trim().containsChar ('\n'));
+        EXPECT_EQ (homeFile ("out.wav").loadFileAsString(), "earlier");
+        EXPECT_EQ (homeFile (".").getNumberOfChildFiles (juce::File::findFiles), 3);
+    }
+}
+
+TEST (Host, HelpNamesEveryOption)
+{
+    const auto outcome = runHost ({ "--help" });
+    EXPECT_EQ (outcome.exitCode, 0);
+
+    for (const auto* option : { "--in", "--out", "--preset", "--bpm", "--screenshot" })
+        EXPECT_TRUE (outcome.output.contains (option)) << option;
+}
+
+TEST (Host, SavesAPictureOfTheEditor)
+{
+    const auto outcome = runProgram (
+        { projectFile ("scripts/with-display").getFullPathName(), VELLICOR_HOST, "--screenshot", "editor.png" });
+    const auto picture = juce::ImageFileFormat::loadFrom (homeFile ("editor.png"));
+
+    ASSERT_EQ (outcome.exitCode, 0) << outcome.output;
+    EXPECT_NEAR (picture.getWidth(), 842, 2);
+    EXPECT_NEAR (picture.getHeight(), 520, 2);
+}

@@ -1,0 +1,104 @@
+#include "product/Outside.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+#include <cstdio>
+#include <sys/wait.h>
+
+namespace Korvanth::Testing
+{
+namespace
+{
+juce::String quotedForShell (const juce::String& word)
+{
+    return "'" + word.replace ("'", "'\\''") + "'";
+}
+} // namespace
+
+// juce::ChildProcess would report a crash as success.
+Outcome runProgram (const juce::StringArray& command)
+{
+    juce::String line = "cd && unset DISPLAY && exec";
+
+    for (const auto& word : command)
+        line << " " << quotedForShell (word);
+
+    auto* pipe = popen ((line + " 2>&1").toRawUTF8(), "r");
+
+    if (pipe == nullptr)
+        return {};
+
+    std::string output;
+
+    for (int character = 0; (character = std::fgetc (pipe)) != EOF;)
+        output += static_cast<char> (character);
+
+    const auto status = pclose (pipe);
+    return { WIFEXITED (status) ? WEXITSTATUS (status) : -1, output };
+}
+
+Outcome runHost (juce::StringArray arguments)
+{
+    arguments.insert (0, VELLICOR_HOST);
+    return runProgram (arguments);
+}
+
+juce::File homeFile (const juce::String& name)
+{
+    return juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (name);
+}
+
+juce::File projectFile (const juce::String& path)
+{
+    return juce::File (VELLICOR_ROOT).getChildFile (path);
+}
+
+Recording Recording::read (const juce::File& file)
+{
+    const std::unique_ptr<juce::AudioFormatReader> reader (
+        juce::WavAudioFormat().createReaderFor (new juce::FileInputStream (file), true));
+
+    if (reader == nullptr)
+        return {};
+
+    Recording result { { static_cast<int> (reader->numChannels), static_cast<int> (reader->lengthInSamples) },
+                       reader->sampleRate };
+    reader->read (&result.audio, 0, result.audio.getNumSamples(), 0, true, true);
+    return result;
+}
+
+void Recording::write (const juce::File& file) const
+{
+    const std::unique_ptr<juce::AudioFormatWriter> writer (juce::WavAudioFormat().createWriterFor (
+        new juce::FileOutputStream (file), sampleRate, static_cast<unsigned> (audio.getNumChannels()), 32, {}, 0));
+
+    writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
+}
+
+float largestDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+{
+    constexpr auto infinity = std::numeric_limits<float>::infinity();
+
+    if (a.getNumChannels() != b.getNumChannels() || a.getNumSamples() != b.getNumSamples())
+        return infinity;
+
+    auto largest = 0.0f;
+
+    for (int channel = 0; channel < a.getNumChannels(); ++channel)
+    {
+        for (int frame = 0; frame < a.getNumSamples(); ++frame)
+        {
+            const auto difference = std::abs (a.getSample (channel, frame) - b.getSample (channel, frame));
+            largest = std::isnan (difference) ? infinity : std::max (largest, difference);
+        }
+    }
+
+    return largest;
+}
+
+juce::ValueTree treeOf (const juce::MemoryBlock& state)
+{
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
+    return xml != nullptr ? juce::ValueTree::fromXml (*xml) : juce::ValueTree();
+}
+} // namespace Korvanth::Testing
