@@ -1,17 +1,19 @@
 # Finds JUCE 8 and compiles its modules once, into libraries that the plug-in, the host and the tests share.
 
-if(DEFINED ENV{XDG_CACHE_HOME})
-    set(VELLICOR_CACHE_DIR "$ENV{XDG_CACHE_HOME}/vellicor")
+include(${CMAKE_CURRENT_LIST_DIR}/CacheFolder.cmake)
+
+if(MINGW)
+    set(fetched_juce "${VELLICOR_CACHE_DIR}/windows/juce")
 else()
-    set(VELLICOR_CACHE_DIR "$ENV{HOME}/.cache/vellicor")
+    set(fetched_juce "${VELLICOR_CACHE_DIR}/juce")
 endif()
 
 set(VELLICOR_JUCE_DIR "" CACHE PATH "A JUCE 8 folder. If empty: the one that scripts/setup fetched, or else a download.")
 
 if(VELLICOR_JUCE_DIR)
     add_subdirectory("${VELLICOR_JUCE_DIR}" juce EXCLUDE_FROM_ALL SYSTEM)
-elseif(EXISTS "${VELLICOR_CACHE_DIR}/juce/CMakeLists.txt")
-    add_subdirectory("${VELLICOR_CACHE_DIR}/juce" juce EXCLUDE_FROM_ALL SYSTEM)
+elseif(EXISTS "${fetched_juce}/CMakeLists.txt")
+    add_subdirectory("${fetched_juce}" juce EXCLUDE_FROM_ALL SYSTEM)
 else()
     include(FetchContent)
     FetchContent_Declare(JUCE GIT_REPOSITORY https://github.com/juce-framework/JUCE.git GIT_TAG 8.0.7 GIT_SHALLOW ON SYSTEM)
@@ -53,10 +55,15 @@ target_compile_definitions(vellicor_juce_common
         JUCE_STANDALONE_APPLICATION=0
         JUCE_MODULE_AVAILABLE_juce_audio_plugin_client=1)
 
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+# Debian takes JUCE's own copies of these libraries out.
+if(CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
     find_package(PNG REQUIRED)
     find_package(JPEG REQUIRED)
     target_link_libraries(vellicor_juce_common PUBLIC PNG::PNG JPEG::JPEG)
+endif()
+
+if(MINGW)
+    include(${CMAKE_CURRENT_LIST_DIR}/mingw/JuceSettings.cmake)
 endif()
 
 # The plug-in's side: no code for hosting other plug-ins.

@@ -1,0 +1,11 @@
+# What JUCE needs in order to be built with MinGW-w64's headers, which it does not support.
+target_compile_options(vellicor_juce_common PUBLIC "SHELL:-include \"${CMAKE_CURRENT_LIST_DIR}/Prelude.h\"")
+target_include_directories(vellicor_juce_common SYSTEM PUBLIC ${CMAKE_CURRENT_LIST_DIR}/include)
+
+target_compile_definitions(vellicor_juce_common PUBLIC
+    NTDDI_VERSION=0x0A000006
+    JUCE_DONT_AUTOLINK_TO_WIN32_LIBRARIES=1
+    JUCE_USE_WINDOWS_MEDIA_FORMAT=0)
+
+target_link_libraries(vellicor_juce_common PUBLIC
+    comctl32 d2d1 d3d11 dbghelp dcomp dwmapi dwrite dxgi dxguid imm32 shlwapi version vfw32 wininet winmm ws2_32)
