@@ -1,5 +1,5 @@
 # What JUCE needs in order to be built with MinGW-w64's headers, which it does not support.
-target_compile_options(vellicor_juce_common PUBLIC "SHELL:-include \"${CMAKE_CURRENT_LIST_DIR}/Prelude.h\"")
+target_compile_options(vellicor_juce_common PUBLIC --include=Prelude.h)
 target_include_directories(vellicor_juce_common SYSTEM PUBLIC ${CMAKE_CURRENT_LIST_DIR}/include)
 
 target_compile_definitions(vellicor_juce_common PUBLIC
@@ -8,4 +8,5 @@ target_compile_definitions(vellicor_juce_common PUBLIC
     JUCE_USE_WINDOWS_MEDIA_FORMAT=0)
 
 target_link_libraries(vellicor_juce_common PUBLIC
-    comctl32 d2d1 d3d11 dbghelp dcomp dwmapi dwrite dxgi dxguid imm32 shlwapi version vfw32 wininet winmm ws2_32)
+    comctl32 d2d1 d3d11 dbghelp dcomp dwmapi dwrite dxgi dxguid imm32 ksuser sapi shlwapi version vfw32
+    wininet winmm winpthread ws2_32)
