@@ -1,5 +1,6 @@
 #include "product/Outside.h"
 
+#include <gmock/gmock.h>
 #include <juce_audio_formats/juce_audio_formats.h>
 
 #include <cstdio>
@@ -34,7 +35,11 @@ Outcome runProgram (const juce::StringArray& command)
         output += static_cast<char> (character);
 
     const auto status = pclose (pipe);
-    return { WIFEXITED (status) ? WEXITSTATUS (status) : -1, output };
+
+    // In a debug build, JUCE prints its version and its failed assertions.
+    EXPECT_THAT (output, testing::Not (testing::HasSubstr ("JUCE Assertion failure"))) << line;
+    return { WIFEXITED (status) ? WEXITSTATUS (status) : -1,
+             juce::String (output).replace (juce::SystemStats::getJUCEVersion() + "\n", {}) };
 }
 
 Outcome runHost (juce::StringArray arguments)
