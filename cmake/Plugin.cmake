@@ -32,5 +32,8 @@ function(vellicor_add_plugin)
         set(exports ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/Vst3Exports.map)
         target_link_options(Vellicor_VST3 PRIVATE "LINKER:--version-script=${exports}")
         set_property(TARGET Vellicor_VST3 APPEND PROPERTY LINK_DEPENDS ${exports})
+
+        # Writing the manifest creates a processor, whose preset folders do not belong in the builder's real home.
+        set_property(DIRECTORY PROPERTY RULE_LAUNCH_CUSTOM "env \"HOME=${CMAKE_CURRENT_BINARY_DIR}/home\"")
     endif()
 endfunction()
