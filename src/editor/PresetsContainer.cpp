@@ -1,0 +1,133 @@
+#include "editor/PresetsContainer.h"
+
+#include "controls/SillyColors.h"
+
+namespace Korvanth
+{
+namespace
+{
+Icons::StateColours fading (juce::Colour colour)
+{
+    return { .normal = colour, .over = colour.withAlpha (0.85f), .down = colour.withAlpha (0.65f) };
+}
+} // namespace
+
+PresetsContainer::PresetsContainer (EditorContext& context, Service::PresetManager& presetManager)
+    : HelpMessage (context),
+      presets (presetManager),
+      restoreWatcher (context, [this] { rebuildMenu(); })
+{
+    constexpr auto chevronOutline = 2.0f;
+
+    Icons::setButtonIcon (saveButton, Icons::floppy(), fading (juce::Colours::whitesmoke));
+    Icons::setButtonIcon (previousButton, Icons::chevronUp(), fading (SillyColors::icon), chevronOutline);
+    Icons::setButtonIcon (nextButton, Icons::chevronDown(), fading (SillyColors::icon), chevronOutline);
+
+    addControl (saveButton, "PRST.ID.SVE", saveLook, "Save the preset.");
+    addControl (previousButton, "PRST.ID.PRV", arrowLook, "Scroll to the previous preset.");
+    addControl (nextButton, "PRST.ID.NXT", arrowLook, "Selects the next preset.");
+    addControl (presetMenu, "PRST.ID.LST", menuLook, "View menu of presets.");
+
+    saveButton.onClick = [this]
+    {
+        saveDialog.open ("Please enter the name of the preset to save", presets.getSaveFolder(),
+                         Service::PresetManager::extension, [this] (const juce::File& file) { save (file); });
+    };
+    previousButton.onClick = [this] { loadNeighbour (-1); };
+    nextButton.onClick = [this] { loadNeighbour (1); };
+    presetMenu.onChange = [this] { loadSelectedPreset(); };
+
+    rebuildMenu();
+}
+
+void PresetsContainer::addControl (juce::Component& control, const char* id, juce::LookAndFeel* look, const char* helpText)
+{
+    control.setComponentID (id);
+    control.setLookAndFeel (look);
+    control.setHelpText (helpText);
+    control.addMouseListener (this, true);
+
+    // A load cannot be undone, so an arrow or return key that was meant for the host must not start one.
+    control.setWantsKeyboardFocus (false);
+    addAndMakeVisible (control);
+}
+
+void PresetsContainer::resized()
+{
+    const auto across = [this] (double fraction) { return static_cast<int> (fraction * getWidth()); };
+    const auto down = [this] (double fraction) { return static_cast<int> (fraction * getHeight()); };
+
+    saveButton.setBounds (across (0.12), down (0.06), across (0.07), getHeight());
+    presetMenu.setBounds (across (0.2), 0, across (0.6), getHeight());
+    previousButton.setBounds (across (0.8), 0, across (0.075), down (0.525));
+    nextButton.setBounds (previousButton.getBounds().withY (previousButton.getBottom()));
+}
+
+void PresetsContainer::showHelpFor (juce::Component* control)
+{
+    if (const auto text = control->getHelpText(); text.isNotEmpty())
+        postHelpMessage (text);
+    else
+        showHelpMessage();
+}
+
+void PresetsContainer::rebuildMenu()
+{
+    juce::StringArray listed;
+
+    const auto addFolder = [&] (const juce::String& title, const juce::StringArray& names)
+    {
+        juce::PopupMenu folder;
+
+        for (const auto& name : names)
+        {
+            listed.add (name);
+            folder.addItem (listed.size(), name);
+        }
+
+        presetMenu.getRootMenu()->addSubMenu (title, std::move (folder));
+    };
+
+    presetMenu.clear (juce::dontSendNotification);
+
+    for (const auto& folderName : presets.getFolderNames())
+        addFolder (folderName, presets.getPresetsInFolder (folderName));
+
+    addFolder ("Misc.", presets.getPresetNames());
+    presetMenu.setSelectedId (listed.indexOf (presets.getCurrentPreset()) + 1, juce::dontSendNotification);
+}
+
+void PresetsContainer::loadSelectedPreset()
+{
+    if (! presets.loadPreset (presetMenu.getText()))
+        rebuildMenu();
+}
+
+void PresetsContainer::loadNeighbour (int direction)
+{
+    const auto names = presets.getAllPresets();
+    auto index = names.indexOf (presets.getCurrentPreset());
+
+    if (index < 0 && direction < 0)
+        index = 0;
+
+    // A damaged file is stepped over, or it would bar the way for good.
+    for (int tried = 0; tried < names.size(); ++tried)
+    {
+        index = juce::negativeAwareModulo (index + direction, names.size());
+
+        if (presets.loadPreset (names[index]))
+            break;
+    }
+
+    rebuildMenu();
+}
+
+void PresetsContainer::save (const juce::File& file)
+{
+    if (presets.savePreset (file))
+        rebuildMenu();
+    else
+        postHelpMessage ("Warning: could not save the preset.", HelpKind::warning);
+}
+} // namespace Korvanth

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "controls/HelpMessage.h"
+#include "controls/ParameterWatcher.h"
+#include "controls/PresetSaveDialog.h"
+#include "controls/looks/ComboBoxLooks.h"
+#include "controls/looks/DrawableButtonLooks.h"
+#include "processor/PresetManager.h"
+
+namespace Korvanth
+{
+/** The header's preset bar: a menu of all presets by folder, a save button, and buttons that step through the menu. */
+class PresetsContainer final : public juce::Component, private HelpMessage
+{
+public:
+    PresetsContainer (EditorContext& context, Service::PresetManager& presetManager);
+
+    void resized() override;
+    void mouseEnter (const juce::MouseEvent& event) override { showHelpFor (event.eventComponent); }
+    void mouseDown (const juce::MouseEvent& event) override { showHelpFor (event.eventComponent); }
+    void mouseExit (const juce::MouseEvent&) override { clearHelpLine(); }
+
+private:
+    void addControl (juce::Component& control, const char* id, juce::LookAndFeel* look, const char* helpText);
+    void showHelpFor (juce::Component* control);
+
+    /** Lists the folders afresh and shows the current preset. It never loads one. */
+    void rebuildMenu();
+
+    void loadSelectedPreset();
+    void loadNeighbour (int direction);
+    void save (const juce::File& file);
+
+    Service::PresetManager& presets;
+
+    SharedLook<Combobox_preset_menu_lnf> menuLook;
+    SharedLook<Textbutton_preset_left_lnf> arrowLook;
+    SharedLook<Textbutton_save_lnf> saveLook;
+
+    juce::DrawableButton saveButton { "Save", juce::DrawableButton::ImageOnButtonBackground };
+    juce::DrawableButton previousButton { "Left", juce::DrawableButton::ImageOnButtonBackground };
+    juce::DrawableButton nextButton { "Right", juce::DrawableButton::ImageOnButtonBackground };
+    juce::ComboBox presetMenu;
+
+    PresetSaveDialog saveDialog;
+    RestoreWatcher restoreWatcher;
+};
+} // namespace Korvanth
