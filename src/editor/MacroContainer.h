@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/EditorContext.h"
+#include "graphs/MacroRackComponent.h"
 
 namespace Korvanth
 {
@@ -8,8 +8,12 @@ namespace Korvanth
 class MacroContainer final : public juce::Component
 {
 public:
-    explicit MacroContainer (EditorContext&) {}
+    explicit MacroContainer (EditorContext& context) : rack (context) { addAndMakeVisible (rack); }
 
     void paint (juce::Graphics& g) override;
+    void resized() override { rack.setBounds (getLocalBounds()); }
+
+private:
+    MacroRackComponent rack;
 };
 } // namespace Korvanth

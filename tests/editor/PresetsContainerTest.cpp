@@ -1,0 +1,141 @@
+#include "OpenEditor.h"
+
+namespace Korvanth::Testing
+{
+namespace
+{
+constexpr auto volumeId = InletMETADefinitions::masterVolumeId;
+
+/** Presets are told apart by their master volume. */
+struct PresetBar : OpenEditor
+{
+    PresetBar()
+    {
+        Rig author;
+
+        for (const auto& [path, level] : { std::pair { "Bass/Deep.rvl", -10 }, { "Leads/Saw.rvl", -20 }, { "Loose.rvl", -30 } })
+        {
+            author.set (volumeId, level);
+            folder.getChildFile (path).getParentDirectory().createDirectory();
+            EXPECT_TRUE (author.processor->getPresetManager().savePreset (folder.getChildFile (path)));
+        }
+
+        open();
+    }
+
+    juce::ComboBox& menu() { return find<juce::ComboBox> (find<PresetsContainer> (*editor)); }
+    int volume() { return juce::roundToInt (rig.get (volumeId)); }
+
+    void saveAs (const juce::String& path)
+    {
+        const juce::ScopedValueSetter<decltype (PresetSaveDialog::scriptedAnswer)> answer (
+            PresetSaveDialog::scriptedAnswer,
+            [&] (const juce::File& start) { return path.isEmpty() ? juce::File() : start.getChildFile (path); });
+
+        user.click (control ("PRST.ID.SVE"));
+    }
+
+    const juce::File folder = rig.processor->getPresetManager().getSaveFolder();
+};
+
+TEST_F (PresetBar, MenuGroupsPresetsByFolderAndLoadsTheOnePicked)
+{
+    juce::StringArray entries;
+
+    for (juce::PopupMenu::MenuItemIterator entry (*menu().getRootMenu(), true); entry.next();)
+        entries.add (entry.getItem().text);
+
+    EXPECT_EQ (entries.joinIntoString (" "), "Bass Deep Leads Saw Misc. Loose");
+    EXPECT_EQ (menu().getText(), "");
+
+    user.click (menu());
+    ASSERT_TRUE (runMessageLoopUntil ([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
+
+    for (const auto* key : { "cursor down", "cursor down", "cursor right", "return" })
+        juce::Component::getCurrentlyModalComponent()->keyPressed (juce::KeyPress::createFromDescription (key));
+
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return volume() == -20; }));
+    EXPECT_EQ (menu().getText(), "Saw");
+}
+
+TEST_F (PresetBar, ArrowsWrapAroundAndStepOverADamagedFile)
+{
+    ASSERT_TRUE (folder.getChildFile ("Leads/Broken.rvl").replaceWithText ("<valuetree"));
+
+    const std::tuple<const char*, const char*, int> steps[] { { "PRST.ID.PRV", "Loose", -30 },
+                                                              { "PRST.ID.NXT", "Deep", -10 },
+                                                              { "PRST.ID.NXT", "Saw", -20 },
+                                                              { "PRST.ID.PRV", "Deep", -10 },
+                                                              { "PRST.ID.PRV", "Loose", -30 } };
+
+    for (const auto& [button, name, level] : steps)
+    {
+        user.click (control (button));
+        EXPECT_EQ (menu().getText(), name);
+        EXPECT_EQ (volume(), level) << name;
+    }
+}
+
+TEST_F (PresetBar, PickingAVanishedPresetKeepsTheSoundAndItsName)
+{
+    user.click (control ("PRST.ID.NXT"));
+    ASSERT_TRUE (folder.getChildFile ("Loose.rvl").deleteFile());
+
+    menu().setSelectedId (3, juce::sendNotificationSync);
+
+    EXPECT_EQ (menu().getText(), "Deep");
+    EXPECT_EQ (volume(), -10);
+}
+
+TEST_F (PresetBar, SavingAddsTheExtensionAndNeverLoadsANamesake)
+{
+    rig.set (volumeId, 6);
+
+    for (const auto& [typed, name] : { std::pair { "Take 1.5", "Take 1.5" }, { "Mine.rvl", "Mine" }, { "Deep", "Deep" } })
+    {
+        saveAs (typed);
+        runMessageLoop (50);
+
+        EXPECT_TRUE (folder.getChildFile (juce::String (name) + ".rvl").existsAsFile()) << typed;
+        EXPECT_EQ (menu().getText(), name);
+        EXPECT_EQ (volume(), 6);
+    }
+}
+
+TEST_F (PresetBar, AFailedSaveWarnsInRedAndACancelledOneDoesNothing)
+{
+    saveAs ({});
+    EXPECT_TRUE (helpLineShows ("Save the preset."));
+    EXPECT_EQ (menu().getNumItems(), 3);
+
+    saveAs ("Loose.rvl/Below a file");
+    EXPECT_TRUE (helpLineShows ("Warning: could not save the preset.", juce::Colours::red));
+    EXPECT_EQ (menu().getText(), "");
+}
+
+TEST_F (PresetBar, ShowsTheNameOfARestoredStateWithoutLoadingItsFile)
+{
+    user.click (control ("PRST.ID.NXT"));
+    rig.set (volumeId, 6);
+    juce::MemoryBlock project;
+    rig.processor->getStateInformation (project);
+    user.click (control ("PRST.ID.NXT"));
+
+    rig.processor->setStateInformation (project.getData(), static_cast<int> (project.getSize()));
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return menu().getText() == "Deep"; }));
+
+    open();
+    EXPECT_EQ (menu().getText(), "Deep");
+    EXPECT_EQ (volume(), 6);
+}
+
+TEST_F (PresetBar, LoadingKeepsTheWindowsSize)
+{
+    editor->setSize (980, 605);
+    user.click (control ("PRST.ID.NXT"));
+    open();
+
+    EXPECT_EQ (editor->getWidth(), 980);
+}
+} // namespace
+} // namespace Korvanth::Testing

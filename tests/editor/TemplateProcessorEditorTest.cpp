@@ -1,0 +1,138 @@
+#include "OpenEditor.h"
+
+namespace Korvanth::Testing
+{
+namespace
+{
+using Editor = OpenEditor;
+using Bounds = juce::Rectangle<int>;
+
+constexpr auto limiterId = InletDefinitions::limiterId;
+constexpr auto volumeId = InletMETADefinitions::masterVolumeId;
+
+TEST_F (Editor, LaysOutByProportionAndReopensAtItsLastSize)
+{
+    open();
+    EXPECT_EQ (editor->getLocalBounds(), Bounds (842, 520));
+
+    editor->setSize (1960, 1210);
+    open();
+
+    EXPECT_EQ (editor->getLocalBounds(), Bounds (1960, 1210));
+    EXPECT_EQ (find<HeaderContainer> (*editor).getBounds(), Bounds (0, 0, 1960, 97));
+    EXPECT_EQ (find<ChainColumn> (*editor).getBounds(), Bounds (0, 97, 441, 1053));
+    EXPECT_EQ (find<FooterContainerComponent> (*editor).getBounds(), Bounds (0, 1150, 1960, 61));
+}
+
+TEST_F (Editor, FitsAStoredSizeIntoItsLimitsAndDrawsThereWithoutChangingASetting)
+{
+    constexpr auto huge = std::numeric_limits<int>::max();
+    const std::pair<juce::Point<int>, Bounds> cases[] { { { 0, 0 }, { 196, 121 } },
+                                                        { { -500, -huge }, { 196, 121 } },
+                                                        { { huge, huge }, { 3920, 2420 } },
+                                                        { { 980, 5 }, { 980, 605 } } };
+
+    rig.setEffect ({ 0, 0 }, EffectKind::filter, 0);
+    open();
+    const auto settings = rig.allValues();
+
+    for (const auto& [stored, expected] : cases)
+    {
+        editor.reset();
+        rig.processor->setLastEditorSize (stored.x, stored.y);
+        editor.reset (rig.processor->createEditor());
+
+        EXPECT_EQ (picture (*editor).getBounds(), expected) << stored.toString();
+    }
+
+    EXPECT_TRUE (rig.allValues() == settings);
+}
+
+TEST_F (Editor, CtrlLTogglesTheLimiterAndCtrlZUndoesOnlyThat)
+{
+    open();
+    auto& lamp = find<LimiterContainer> (*editor);
+    const auto isLit = [&] { return picture (lamp).getPixelAt (0, 0) == juce::Colours::red; };
+    const auto startVolume = rig.get (volumeId);
+
+    rig.set (limiterId, 0);
+    user.click (Spot::within (control (volumeId), 0.3f, 0.5f));
+    const auto volume = rig.get (volumeId);
+    ASSERT_LT (volume, startVolume);
+
+    EXPECT_TRUE (user.type (*editor, "ctrl + l"));
+    EXPECT_EQ (rig.get (limiterId), 1.0f);
+    EXPECT_TRUE (isLit());
+
+    EXPECT_TRUE (user.type (*editor, "ctrl + z"));
+    EXPECT_EQ (rig.get (limiterId), 0.0f);
+    EXPECT_FALSE (isLit());
+    EXPECT_EQ (rig.get (volumeId), volume);
+
+    user.type (*editor, "ctrl + z");
+    EXPECT_NEAR (rig.get (volumeId), startVolume, 1.0e-4f);
+}
+
+TEST_F (Editor, PassesOtherKeysOnToTheHost)
+{
+    open();
+
+    EXPECT_TRUE (user.type (*editor, "ctrl + shift + m"));
+
+    for (const auto* key : { "ctrl + m", "l", "spacebar" })
+        EXPECT_FALSE (user.type (*editor, key)) << key;
+}
+
+TEST_F (Editor, HelpLineDescribesWhatIsUnderTheMouse)
+{
+    open();
+
+    const std::pair<Spot, const char*> cases[] {
+        { find<LogoContainer> (*editor), "Version 1.1.5" },
+        { control (volumeId), "Control the main volume. Use ctrl + l to toggle a limiter." },
+        { control ("PRST.ID.SVE"), "Save the preset." },
+        { control ("PRST.ID.PRV"), "Scroll to the previous preset." },
+        { control ("PRST.ID.NXT"), "Selects the next preset." },
+        { control ("PRST.ID.LST"), "View menu of presets." },
+        { find<juce::Slider> (find<MixerComponent> (*editor)), "Control the mix." },
+    };
+
+    for (const auto& [spot, text] : cases)
+    {
+        user.moveTo (spot);
+        EXPECT_TRUE (helpLineShows (text)) << text;
+
+        user.moveTo (find<HelpComponent> (*editor));
+        EXPECT_TRUE (helpLineShows ({})) << text;
+    }
+}
+
+TEST_F (Editor, ClosesSafelyUnderAnOpenMenuDialogOrPopUp)
+{
+    rig.bind (BindableIds::chainMix().sides[BindableIds::left], 0);
+
+    const std::function<void()> openers[] {
+        [&] { user.click (control ("PRST.ID.LST")); },
+        [&] { user.click (control ("PRST.ID.SVE")); },
+        [&]
+        {
+            user.hold (juce::ModifierKeys::ctrlModifier);
+            user.click (find<BindableControl> (find<MixerComponent> (*editor)).dropLeft);
+        },
+    };
+
+    for (const auto& openSomething : openers)
+    {
+        open();
+        openSomething();
+        ASSERT_TRUE (runMessageLoopUntil ([] { return juce::Component::getNumCurrentlyModalComponents() > 0; }));
+        const juce::Component::SafePointer<juce::Component> modal = juce::Component::getCurrentlyModalComponent();
+
+        editor.reset();
+
+        EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
+        EXPECT_TRUE (runMessageLoopUntil ([&] { return modal == nullptr; }));
+    }
+}
+} // namespace
+} // namespace Korvanth::Testing
