@@ -53,6 +53,13 @@ bool PresetManager::loadPreset (const juce::String& name)
     if (! tree.has_value())
         return false;
 
+    // The window's size is no part of a preset, and outlasts it.
+    const auto size = state.withTree ([] (const juce::ValueTree& present)
+                                      { return present.getChildWithName (SavedState::lastSizeType).createCopy(); });
+
+    if (size.isValid())
+        tree->getOrCreateChildWithName (SavedState::lastSizeType, nullptr).copyPropertiesFrom (size, nullptr);
+
     setCurrentPreset (*tree, name);
     state.restore (*tree);
     return true;

@@ -17,4 +17,5 @@ std::optional<juce::ValueTree> readXml (const juce::String& text, const juce::Au
 inline const juce::Identifier parameterType = "PARAM";
 inline const juce::Identifier idKey = "id";
 inline const juce::Identifier valueKey = "value";
+inline const juce::Identifier lastSizeType = "lastSize";
 } // namespace Korvanth::SavedState

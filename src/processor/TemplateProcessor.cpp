@@ -8,15 +8,16 @@ using namespace Korvanth;
 
 namespace
 {
-constexpr auto lastSizeType = "lastSize";
 constexpr int defaultEditorWidth = 842;
 constexpr int defaultEditorHeight = 520;
 
 int readEditorSize (ParameterState& state, const juce::Identifier& dimension, int defaultValue)
 {
     return state.withTree (
-        [&] (juce::ValueTree& tree) -> int
-        { return tree.getOrCreateChildWithName (lastSizeType, nullptr).getProperty (dimension, defaultValue); });
+        [&] (juce::ValueTree& tree) -> int {
+            return tree.getOrCreateChildWithName (SavedState::lastSizeType, nullptr)
+                .getProperty (dimension, defaultValue);
+        });
 }
 
 /** The transport some seconds into the host's block. */
@@ -189,7 +190,7 @@ void TemplateProcessor::setLastEditorSize (int width, int height)
     parameterState.withTree (
         [&] (juce::ValueTree& tree)
         {
-            auto size = tree.getOrCreateChildWithName (lastSizeType, nullptr);
+            auto size = tree.getOrCreateChildWithName (SavedState::lastSizeType, nullptr);
             size.setProperty ("width", width, nullptr);
             size.setProperty ("height", height, nullptr);
         });
