@@ -1,5 +1,6 @@
 #include "editor/LogoContainer.h"
 
+#include "controls/Proportions.h"
 #include "core/ProjectDefinition.h"
 
 #include <VellicorAssets.h>
@@ -14,7 +15,7 @@ LogoContainer::LogoContainer (EditorContext& context)
 
 void LogoContainer::paint (juce::Graphics& g)
 {
-    const auto area = juce::Rectangle (0.0, getHeight() * -0.075, getWidth() * 0.9, getHeight() * 1.1).toType<int>().toFloat();
+    const auto area = partOf (*this, 0.0, -0.075, 0.9, 1.1).toFloat();
 
     if (area.isEmpty())
         return;

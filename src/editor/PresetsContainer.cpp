@@ -1,5 +1,6 @@
 #include "editor/PresetsContainer.h"
 
+#include "controls/Proportions.h"
 #include "controls/SillyColors.h"
 
 namespace Korvanth
@@ -40,7 +41,8 @@ PresetsContainer::PresetsContainer (EditorContext& context, Service::PresetManag
     rebuildMenu();
 }
 
-void PresetsContainer::addControl (juce::Component& control, const char* id, juce::LookAndFeel* look, const char* helpText)
+void PresetsContainer::addControl (juce::Component& control, const char* id, juce::LookAndFeel* look,
+                                   const char* helpText)
 {
     control.setComponentID (id);
     control.setLookAndFeel (look);
@@ -54,12 +56,9 @@ void PresetsContainer::addControl (juce::Component& control, const char* id, juc
 
 void PresetsContainer::resized()
 {
-    const auto across = [this] (double fraction) { return static_cast<int> (fraction * getWidth()); };
-    const auto down = [this] (double fraction) { return static_cast<int> (fraction * getHeight()); };
-
-    saveButton.setBounds (across (0.12), down (0.06), across (0.07), getHeight());
-    presetMenu.setBounds (across (0.2), 0, across (0.6), getHeight());
-    previousButton.setBounds (across (0.8), 0, across (0.075), down (0.525));
+    saveButton.setBounds (partOf (*this, 0.12, 0.06, 0.07, 1.0));
+    presetMenu.setBounds (partOf (*this, 0.2, 0.0, 0.6, 1.0));
+    previousButton.setBounds (partOf (*this, 0.8, 0.0, 0.075, 0.525));
     nextButton.setBounds (previousButton.getBounds().withY (previousButton.getBottom()));
 }
 

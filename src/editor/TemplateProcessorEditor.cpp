@@ -57,7 +57,8 @@ void TemplateProcessorEditor::resized()
 
 bool TemplateProcessorEditor::keyPressed (const juce::KeyPress& key)
 {
-    const auto is = [&] (const char* description) { return key == juce::KeyPress::createFromDescription (description); };
+    const auto is = [&] (const char* description)
+    { return key == juce::KeyPress::createFromDescription (description); };
 
     setMouseCursor (juce::MouseCursor::NormalCursor);
 

@@ -8,7 +8,8 @@ namespace Korvanth
 void VisualizerSplatterComponent::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0x33696969));
-    g.setGradientFill (juce::ColourGradient::vertical (juce::Colour (0xf2f5f5f5), juce::Colour (0x20696969), getLocalBounds()));
+    g.setGradientFill (
+        juce::ColourGradient::vertical (juce::Colour (0xf2f5f5f5), juce::Colour (0x20696969), getLocalBounds()));
     g.fillAll();
     g.fillAll (SillyColors::accent.withAlpha (0.5f));
 

@@ -23,7 +23,8 @@ struct OpenEditor : testing::Test
     [[nodiscard]] bool helpLineShows (const juce::String& text, juce::Colour colour = juce::Colours::black)
     {
         const auto& label = find<juce::Label> (find<HelpComponent> (*editor));
-        return runMessageLoopUntil ([&] { return label.getText() == text && label.findColour (juce::Label::textColourId) == colour; });
+        return runMessageLoopUntil (
+            [&] { return label.getText() == text && label.findColour (juce::Label::textColourId) == colour; });
     }
 
     Rig rig;

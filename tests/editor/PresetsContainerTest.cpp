@@ -13,7 +13,8 @@ struct PresetBar : OpenEditor
     {
         Rig author;
 
-        for (const auto& [path, level] : { std::pair { "Bass/Deep.rvl", -10 }, { "Leads/Saw.rvl", -20 }, { "Loose.rvl", -30 } })
+        for (const auto& [path, level] :
+             { std::pair { "Bass/Deep.rvl", -10 }, { "Leads/Saw.rvl", -20 }, { "Loose.rvl", -30 } })
         {
             author.set (volumeId, level);
             folder.getChildFile (path).getParentDirectory().createDirectory();
@@ -91,7 +92,8 @@ TEST_F (PresetBar, SavingAddsTheExtensionAndNeverLoadsANamesake)
 {
     rig.set (volumeId, 6);
 
-    for (const auto& [typed, name] : { std::pair { "Take 1.5", "Take 1.5" }, { "Mine.rvl", "Mine" }, { "Deep", "Deep" } })
+    for (const auto& [typed, name] :
+         { std::pair { "Take 1.5", "Take 1.5" }, { "Mine.rvl", "Mine" }, { "Deep", "Deep" } })
     {
         saveAs (typed);
         runMessageLoop (50);
