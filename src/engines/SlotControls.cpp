@@ -44,4 +44,14 @@ void SlotControls::updateSliders (const ModulationContext& context) noexcept
     for (auto* slider : { &S01, &S02, &S03, &S04, &S05, &S06 })
         slider->updateModulation (context);
 }
+
+OutputStage::Levels SlotControls::nextLevels() noexcept
+{
+    return { .gain = S04.getModulatedValue(), .pan = S03.getModulatedValue(), .mix = S06.getModulatedValue() };
+}
+
+OutputStage::Levels SlotControls::lastLevels() const noexcept
+{
+    return { .gain = S04.modulatedValue(), .pan = S03.modulatedValue(), .mix = S06.modulatedValue() };
+}
 } // namespace Korvanth

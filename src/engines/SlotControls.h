@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engines/OutputStage.h"
 #include "modulation/BindableButtonProcessor.h"
 #include "modulation/BindableSliderProcessor.h"
 
@@ -15,6 +16,10 @@ struct SlotControls
 
     /** Runs updateModulation of all six sliders. */
     void updateSliders (const ModulationContext& context) noexcept;
+
+    /** S04, S03 and S06 in their usual roles of gain, pan and mix: read anew, or as they were last read. */
+    OutputStage::Levels nextLevels() noexcept;
+    OutputStage::Levels lastLevels() const noexcept;
 
     BindableSliderProcessor S01, S02, S03, S04, S05, S06;
     BindableButtonProcessor B01, B02;

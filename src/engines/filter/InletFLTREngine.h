@@ -1,22 +1,31 @@
 #pragma once
 
 #include "engines/EffectEngine.h"
+#include "engines/OutputStage.h"
+#include "engines/filter/FilterKernels.h"
 
 namespace Korvanth
 {
-/** The filter's selector; its sound is still to come. */
+/** The filter. S01 is its cutoff, S02 its resonance and S05 its amount; they are followed several times a block. */
 class InletFLTREngine final : public EffectEngine
 {
 public:
-    InletFLTREngine (SlotAddress address, SlotControls& slotControls)
-        : EffectEngine (EffectKind::filter, address, slotControls)
-    {
-    }
+    InletFLTREngine (SlotAddress address, SlotControls& slotControls);
 
-    void updateParameters (const Transport&, ModulationContext& context) noexcept override { followSelector (context); }
-    void process (StereoBlock) noexcept override {}
+    void updateParameters (const Transport&, ModulationContext& context) noexcept override;
+    void process (StereoBlock block) noexcept override;
 
 private:
-    void prepareToPlay (const juce::dsp::ProcessSpec&) override {}
+    static constexpr int subBlockCount = 5;
+
+    void prepareToPlay (const juce::dsp::ProcessSpec& spec) override;
+
+    /** Reads the three sliders and moves the smoothers on by one step. */
+    void stepControls() noexcept;
+
+    juce::SmoothedValue<float> cutoffSmoother, resonanceSmoother;
+    FilterSettings settings;
+    FilterKernels kernels;
+    OutputStage output;
 };
 } // namespace Korvanth

@@ -1,22 +1,31 @@
 #pragma once
 
 #include "engines/EffectEngine.h"
+#include "engines/OutputStage.h"
+#include "engines/flanger/CombKernel.h"
+#include "engines/flanger/FlangerKernel.h"
+#include "engines/flanger/PhaserKernel.h"
 
 namespace Korvanth
 {
-/** The flanger's selector; its sound is still to come. */
+/** Phasers, combs and flangers, fed with the input less its bass. S01 is the sweep, S02 the feedback and S05 the
+    amount of FlangerControls.
+*/
 class InletFLNGREngine final : public EffectEngine
 {
 public:
-    InletFLNGREngine (SlotAddress address, SlotControls& slotControls)
-        : EffectEngine (EffectKind::flanger, address, slotControls)
-    {
-    }
+    InletFLNGREngine (SlotAddress address, SlotControls& slotControls);
 
-    void updateParameters (const Transport&, ModulationContext& context) noexcept override { followSelector (context); }
-    void process (StereoBlock) noexcept override {}
+    void updateParameters (const Transport&, ModulationContext& context) noexcept override;
+    void process (StereoBlock block) noexcept override;
 
 private:
-    void prepareToPlay (const juce::dsp::ProcessSpec&) override {}
+    void prepareToPlay (const juce::dsp::ProcessSpec& spec) override;
+
+    juce::dsp::FirstOrderTPTFilter<float> inputFilter;
+    PhaserKernel phaser;
+    CombKernel comb;
+    FlangerKernel flanger;
+    OutputStage output;
 };
 } // namespace Korvanth

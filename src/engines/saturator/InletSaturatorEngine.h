@@ -1,22 +1,25 @@
 #pragma once
 
 #include "engines/EffectEngine.h"
+#include "engines/OutputStage.h"
+#include "engines/saturator/SaturatorCore.h"
 
 namespace Korvanth
 {
-/** The saturator's selector; its sound is still to come. */
+/** The saturator. S01 is its drive, and B01 raises the oversampling from two to four times. */
 class InletSaturatorEngine final : public EffectEngine
 {
 public:
-    InletSaturatorEngine (SlotAddress address, SlotControls& slotControls)
-        : EffectEngine (EffectKind::saturator, address, slotControls)
-    {
-    }
+    InletSaturatorEngine (SlotAddress address, SlotControls& slotControls);
 
-    void updateParameters (const Transport&, ModulationContext& context) noexcept override { followSelector (context); }
-    void process (StereoBlock) noexcept override {}
+    void updateParameters (const Transport&, ModulationContext& context) noexcept override;
+    void process (StereoBlock block) noexcept override;
 
 private:
-    void prepareToPlay (const juce::dsp::ProcessSpec&) override {}
+    void prepareToPlay (const juce::dsp::ProcessSpec& spec) override;
+
+    bool oversamplingOn = false;
+    SaturatorCore core;
+    OutputStage output;
 };
 } // namespace Korvanth

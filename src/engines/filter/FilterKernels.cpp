@@ -1,0 +1,44 @@
+#include "engines/filter/FilterKernels.h"
+
+#include "core/EffectDefinitions.h"
+
+namespace Korvanth
+{
+static_assert (static_cast<int> (FilterType::lowShelf) == InletFLTRDefinitions::typeCountA);
+static_assert (static_cast<int> (FilterType::lowHigh6)
+               == InletFLTRDefinitions::typeCountA + InletFLTRDefinitions::typeCountB);
+
+template <typename Self, typename Function>
+auto FilterKernels::withKernel (Self& self, Function&& function) noexcept
+{
+    if (self.type < FilterType::lowShelf)
+        return function (self.cascade);
+
+    return self.type < FilterType::lowHigh6 ? function (self.shelf) : function (self.combo);
+}
+
+void FilterKernels::prepare (const juce::dsp::ProcessSpec& spec, const FilterSettings& settings)
+{
+    cascade.prepare (spec, settings);
+    shelf.prepare (spec.sampleRate);
+    combo.prepare (spec.sampleRate);
+    updateCoefficients (settings);
+}
+
+void FilterKernels::updateCoefficients (const FilterSettings& settings) noexcept
+{
+    type = settings.type;
+    withKernel (*this, [&] (auto& kernel) { kernel.updateCoefficients (settings); });
+}
+
+void FilterKernels::process (StereoBlock block) noexcept
+{
+    withKernel (*this, [&] (auto& kernel) { kernel.process (block); });
+}
+
+double FilterKernels::magnitudeAt (double hertz) const noexcept
+{
+    jassert (! isStateVariable (type) && ! isLadder (type));
+    return withKernel (*this, [&] (const auto& kernel) { return kernel.magnitudeAt (hertz); });
+}
+} // namespace Korvanth
