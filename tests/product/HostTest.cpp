@@ -116,4 +116,12 @@ TEST (Host, SavesAPictureOfTheEditor)
     ASSERT_EQ (outcome.exitCode, 0) << outcome.output;
     EXPECT_NEAR (picture.getWidth(), 842, 2);
     EXPECT_NEAR (picture.getHeight(), 520, 2);
+
+    std::set<juce::uint32> colours;
+
+    for (int y = 0; y < picture.getHeight(); ++y)
+        for (int x = 0; x < picture.getWidth(); ++x)
+            colours.insert (picture.getPixelAt (x, y).getARGB());
+
+    EXPECT_GT (colours.size(), 50u) << "the window is blank";
 }

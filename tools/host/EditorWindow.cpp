@@ -15,6 +15,9 @@ EditorWindow::EditorWindow (LoadedPlugin& plugin)
     setResizable (editor->isResizable(), false);
     setContentNonOwned (editor.get(), true);
     centreWithSize (getWidth(), getHeight());
+
+    // The first engine is the software renderer. On Windows, only its pictures show the editor's child window.
+    getPeer()->setCurrentRenderingEngine (0);
     setVisible (true);
 }
 
@@ -25,6 +28,11 @@ EditorWindow::~EditorWindow()
 
 juce::Image EditorWindow::takePicture() const
 {
-    return juce::createSnapshotOfNativeWindow (getWindowHandle());
+    auto picture = juce::createSnapshotOfNativeWindow (getWindowHandle());
+
+    if (! picture.isValid())
+        throw Failure ("the window system gives no picture of the editor");
+
+    return picture;
 }
 } // namespace Korvanth::Host
