@@ -37,8 +37,8 @@ void SaturatorCore::prepare (const juce::dsp::ProcessSpec& spec, float drive)
 
     prepareEmphasis (preEmphasis, spec, boost);
     prepareEmphasis (deEmphasis, spec, cut);
-    oversampler2x.initProcessing (spec.maximumBlockSize);
-    oversampler4x.initProcessing (spec.maximumBlockSize);
+    oversampler2x.prepare (spec.maximumBlockSize);
+    oversampler4x.prepare (spec.maximumBlockSize);
 
     limiter.setThreshold (-0.03f);
     limiter.setRelease (50.0f);

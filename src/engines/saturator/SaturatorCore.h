@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engines/saturator/Oversampler.h"
 #include "engines/saturator/Shapers.h"
 
 namespace Korvanth
@@ -17,16 +18,13 @@ public:
     void process (StereoBlock block, Shaper shaper, bool fourTimes) noexcept;
 
 private:
-    using Oversampler = juce::dsp::Oversampling<float>;
-
     static constexpr int subBlockCount = 256;
 
     void shape (StereoBlock block, StereoBlock oversampled, Shaper shaper) noexcept;
 
     juce::SmoothedValue<float> driveSmoother;
     juce::dsp::FirstOrderTPTFilter<float> preEmphasis, deEmphasis;
-    Oversampler oversampler2x { InletDefinitions::channelCount, 1, Oversampler::filterHalfBandFIREquiripple };
-    Oversampler oversampler4x { InletDefinitions::channelCount, 2, Oversampler::filterHalfBandFIREquiripple };
+    Oversampler oversampler2x { 1 }, oversampler4x { 2 };
     juce::dsp::Limiter<float> limiter;
 };
 } // namespace Korvanth
