@@ -1,8 +1,6 @@
 #include "Measure.h"
 #include "support/SlotRig.h"
 
-#include <malloc.h>
-
 namespace Korvanth::Testing
 {
 namespace
@@ -72,12 +70,6 @@ bool registerEveryVariant (const juce::String& family, Scene scene)
 [[maybe_unused]] const auto areRegistered = registerEveryVariant ("Slot", Scene::defaults)
                                             && registerEveryVariant ("SlotWithButtonsOn", Scene::buttonsOn)
                                             && registerEveryVariant ("SlotInSilence", Scene::silenceAfterSignal);
-
-double heapMegabytes()
-{
-    const auto heap = mallinfo2();
-    return static_cast<double> (heap.uordblks + heap.hblkhd) / 1.0e6;
-}
 
 void MemoryOfAPreparedInstance (benchmark::State& state)
 {

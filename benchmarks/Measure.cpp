@@ -1,6 +1,7 @@
 #include "Measure.h"
 
 #include <ctime>
+#include <malloc.h>
 
 namespace Korvanth::Testing
 {
@@ -69,5 +70,11 @@ void measureBlocks (benchmark::State& state, const std::function<void (Audio&)>&
     const auto perFrame = (cpuNanoseconds() - start) / static_cast<double> (state.iterations() * blockSize);
     state.counters["ns/frame"] = perFrame;
     state.counters["R"] = perFrame / reverbNanosecondsPerFrame();
+}
+
+double heapMegabytes()
+{
+    const auto heap = mallinfo2();
+    return static_cast<double> (heap.uordblks + heap.hblkhd) / 1.0e6;
 }
 } // namespace Korvanth::Testing

@@ -14,4 +14,7 @@ inline constexpr int benchmarkBlockSize = 512;
 */
 void measureBlocks (benchmark::State& state, const std::function<void (Audio&)>& process,
                     int blockSize = benchmarkBlockSize, float level = 0.25f);
+
+/** What the process holds on the heap. */
+double heapMegabytes();
 } // namespace Korvanth::Testing

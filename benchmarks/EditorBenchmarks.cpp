@@ -1,0 +1,96 @@
+#include "Measure.h"
+#include "support/FullPatch.h"
+#include "support/Window.h"
+
+#include <ctime>
+#include <thread>
+
+using namespace Korvanth;
+using namespace Korvanth::Testing;
+
+namespace
+{
+double millisecondsFor (const std::function<void()>& function)
+{
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    function();
+    return juce::Time::getMillisecondCounterHiRes() - start;
+}
+
+/** The share of a core that the message thread takes while nobody touches anything. */
+double percentOfACoreAtRest()
+{
+    constexpr int milliseconds = 5000;
+
+    const auto cpuMilliseconds = []
+    {
+        timespec time {};
+        clock_gettime (CLOCK_THREAD_CPUTIME_ID, &time);
+        return 1.0e3 * static_cast<double> (time.tv_sec) + 1.0e-6 * static_cast<double> (time.tv_nsec);
+    };
+
+    const auto start = cpuMilliseconds();
+    runMessageLoop (milliseconds);
+    return 100.0 * (cpuMilliseconds() - start) / milliseconds;
+}
+
+void playInRealTime (const std::stop_token& stop, Rig& rig)
+{
+    const std::chrono::duration<double> blockTime (rig.blockSize / rig.sampleRate);
+    const auto start = std::chrono::steady_clock::now();
+
+    for (int block = 1; ! stop.stop_requested(); ++block)
+    {
+        rig.render (noise (rig.blockSize, 0.25f));
+        std::this_thread::sleep_until (start + block * blockTime);
+    }
+}
+
+/** The editor over the full patch, playing. Run it alone to see the cost of a first opening. */
+void Editor (benchmark::State& state)
+{
+    Rig rig;
+    juce::MemoryBlock emptyPatch, fullPatch;
+    rig.processor->getStateInformation (emptyPatch);
+    loadFullPatch (rig);
+    rig.processor->getStateInformation (fullPatch);
+    rig.prepare (benchmarkSampleRate, benchmarkBlockSize);
+
+    const std::jthread audioThread (playInRealTime, std::ref (rig));
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+
+    const auto open = [&]
+    {
+        editor.reset (rig.processor->createEditorIfNeeded());
+        show (*editor, editor->getWidth(), editor->getHeight());
+        editor->getPeer()->performAnyPendingRepaintsNow();
+    };
+
+    const auto restore = [&] (const juce::MemoryBlock& data)
+    {
+        const auto before = findAll<juce::Slider> (*editor).size();
+        rig.processor->setStateInformation (data.getData(), static_cast<int> (data.getSize()));
+
+        if (! runMessageLoopUntil ([&] { return findAll<juce::Slider> (*editor).size() != before; }))
+            state.SkipWithError ("the editor did not follow the restore");
+
+        editor->getPeer()->performAnyPendingRepaintsNow();
+    };
+
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        state.counters["% closed"] = percentOfACoreAtRest();
+
+        const auto megabytesBefore = heapMegabytes();
+        state.counters["open ms"] = millisecondsFor (open);
+        runMessageLoop (1000);
+        state.counters["% at rest"] = percentOfACoreAtRest();
+        state.counters["MB"] = heapMegabytes() - megabytesBefore;
+
+        restore (emptyPatch);
+        state.counters["restore ms"] = millisecondsFor ([&] { restore (fullPatch); });
+    }
+}
+} // namespace
+
+BENCHMARK (Editor)->Iterations (1)->Unit (benchmark::kSecond);
