@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engines/EffectEngine.h"
+#include "engines/OutputStage.h"
+#include "engines/bitcrush/DecimatorKernel.h"
 
 namespace Korvanth
 {
-/** The bitcrush's selector; its sound is still to come. */
+/** The bitcrusher. S01 is the rate, S02 the warp, S03 the pan, S04 the volume and S06 the mix. */
 class InletBitcrushEngine final : public EffectEngine
 {
 public:
@@ -13,10 +15,13 @@ public:
     {
     }
 
-    void updateParameters (const Transport&, ModulationContext& context) noexcept override { followSelector (context); }
-    void process (StereoBlock) noexcept override {}
+    void updateParameters (const Transport& transport, ModulationContext& context) noexcept override;
+    void process (StereoBlock block) noexcept override;
 
 private:
-    void prepareToPlay (const juce::dsp::ProcessSpec&) override {}
+    void prepareToPlay (const juce::dsp::ProcessSpec& spec) override;
+
+    DecimatorKernel kernel;
+    OutputStage output;
 };
 } // namespace Korvanth

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "engines/EffectEngine.h"
+#include "engines/delay/TRADTime.h"
+#include "engines/kit/Stages.h"
 
 namespace Korvanth
 {
-/** The delay's selector; its sound is still to come. */
+/** The delay. S01 is the time, S02 the feedback, S03 the pan, S04 the damping, S05 the type's amount and S06 the mix;
+    B01 switches ping-pong on, and B02 the wide offset.
+*/
 class InletTIMEEngine final : public EffectEngine
 {
 public:
@@ -13,10 +17,16 @@ public:
     {
     }
 
-    void updateParameters (const Transport&, ModulationContext& context) noexcept override { followSelector (context); }
-    void process (StereoBlock) noexcept override {}
+    void updateParameters (const Transport& transport, ModulationContext& context) noexcept override;
+    void process (StereoBlock block) noexcept override;
 
 private:
-    void prepareToPlay (const juce::dsp::ProcessSpec&) override {}
+    void prepareToPlay (const juce::dsp::ProcessSpec& spec) override;
+    TRADTime::Settings lastReadSettings() const noexcept;
+
+    TRADTime::Switches switches;
+    TRADTime core;
+    PanStage panner;
+    MixStage mixer;
 };
 } // namespace Korvanth

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engines/EffectEngine.h"
+#include "engines/OutputStage.h"
+#include "engines/reverb/ReverbCore.h"
 
 namespace Korvanth
 {
-/** The reverb's selector; its sound is still to come. */
+/** The reverb. S01 is the size, S02 the damping, S03 the pan, S04 the volume, S05 the decay and S06 the mix. */
 class InletVERBEngine final : public EffectEngine
 {
 public:
@@ -13,10 +15,13 @@ public:
     {
     }
 
-    void updateParameters (const Transport&, ModulationContext& context) noexcept override { followSelector (context); }
-    void process (StereoBlock) noexcept override {}
+    void updateParameters (const Transport& transport, ModulationContext& context) noexcept override;
+    void process (StereoBlock block) noexcept override;
 
 private:
-    void prepareToPlay (const juce::dsp::ProcessSpec&) override {}
+    void prepareToPlay (const juce::dsp::ProcessSpec& spec) override;
+
+    ReverbCore core;
+    OutputStage output;
 };
 } // namespace Korvanth

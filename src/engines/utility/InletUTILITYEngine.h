@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engines/EffectEngine.h"
+#include "engines/utility/UtilityCore.h"
 
 namespace Korvanth
 {
-/** The utility's selector; its sound is still to come. */
+/** The utility. S01 is the mode's value and S02 the mix. B01 is the mono switch or the latch's trigger, and the source
+    bound to its left side drives the glitch.
+*/
 class InletUTILITYEngine final : public EffectEngine
 {
 public:
@@ -13,10 +16,13 @@ public:
     {
     }
 
-    void updateParameters (const Transport&, ModulationContext& context) noexcept override { followSelector (context); }
-    void process (StereoBlock) noexcept override {}
+    void updateParameters (const Transport& transport, ModulationContext& context) noexcept override;
+    void process (StereoBlock block) noexcept override;
 
 private:
-    void prepareToPlay (const juce::dsp::ProcessSpec&) override {}
+    void prepareToPlay (const juce::dsp::ProcessSpec& spec) override;
+
+    UtilityCore core;
+    MixStage mixer;
 };
 } // namespace Korvanth

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engines/kit/Blocks.h"
+
+namespace Korvanth
+{
+/** 10^-0.15, or -3 dB: the level at which two channels are folded into one. */
+inline constexpr float monoFoldGain = 0.7079458f;
+
+/** Calls a function with the left and the right sample of each frame in turn, for it to change. */
+template <typename Function>
+void forEachFrame (StereoBlock block, Function&& function)
+{
+    auto* left = block.getChannelPointer (0);
+    auto* right = block.getChannelPointer (1);
+
+    for (size_t i = 0; i < block.getNumSamples(); ++i)
+    {
+        auto leftSample = left[i], rightSample = right[i];
+        function (leftSample, rightSample);
+        left[i] = leftSample;
+        right[i] = rightSample;
+    }
+}
+
+constexpr float clipSample (float sample) noexcept
+{
+    return std::min (std::max (sample, -InletDefinitions::clipLevel), InletDefinitions::clipLevel);
+}
+
+/** Folds a frame into one sample, in which the right channel has half the weight of the left. */
+constexpr float foldTowardsLeft (float left, float right) noexcept
+{
+    return monoFoldGain * (left + 0.5f * right);
+}
+} // namespace Korvanth

@@ -1,0 +1,36 @@
+#include "engines/reverb/InletVERBEngine.h"
+
+namespace Korvanth
+{
+void InletVERBEngine::prepareToPlay (const juce::dsp::ProcessSpec& spec)
+{
+    core.prepare (spec, modeIndex(),
+                  { .size = controls.S01.modulatedValue(),
+                    .damping = controls.S02.modulatedValue(),
+                    .decay = controls.S05.modulatedValue() });
+    output.prepare (spec,
+                    { .gain = controls.S04.modulatedValue(),
+                      .pan = controls.S03.modulatedValue(),
+                      .mix = controls.S06.modulatedValue() },
+                    InletDefinitions::linearMixingRule, InletDefinitions::slowGainRampSeconds);
+}
+
+void InletVERBEngine::updateParameters (const Transport&, ModulationContext& context) noexcept
+{
+    controls.updateSliders (context);
+    followSelector (context);
+    core.selectModel (modeIndex());
+    core.updateSettings();
+}
+
+void InletVERBEngine::process (StereoBlock block) noexcept
+{
+    output.pushDry (block);
+    core.process (block, { .size = controls.S01.getModulatedValue(),
+                           .damping = controls.S02.getModulatedValue(),
+                           .decay = controls.S05.getModulatedValue() });
+    output.process (block, { .gain = controls.S04.getModulatedValue(),
+                             .pan = controls.S03.getModulatedValue(),
+                             .mix = controls.S06.getModulatedValue() });
+}
+} // namespace Korvanth
