@@ -1,8 +1,9 @@
 #include "engines/bitcrush/DecimatorKernel.h"
 
 #include "core/EffectDefinitions.h"
-#include "core/Limits.h"
 #include "engines/kit/Frames.h"
+#include "engines/kit/Frequencies.h"
+#include "engines/kit/StereoFrame.h"
 
 namespace Korvanth
 {
@@ -66,18 +67,6 @@ float delayAndSoften (SampleRing& line, float input, float delay) noexcept
     const auto output = line.read (delay);
     line.push (input * level);
     return output;
-}
-
-/** Both channels draw on one counter and one generator, so their order matters. */
-template <typename Function>
-void shapeLeftThenRight (StereoBlock block, Function&& function)
-{
-    forEachFrame (block,
-                  [&] (float& left, float& right)
-                  {
-                      left = function (left);
-                      right = function (right);
-                  });
 }
 } // namespace
 
@@ -144,12 +133,12 @@ void DecimatorKernel::randomStepQuantise (StereoBlock block) noexcept
     constexpr auto stepsPerUnit = 10.0f, gainLimit = 0.01f;
     const auto drawInterval = sampleRate * settings.rate * 0.001f;
 
-    shapeLeftThenRight (block,
-                        [&] (float sample)
-                        {
-                            const auto gain = nextRandomGain (stepDrawCounter, drawInterval, gainLimit);
-                            return std::round ((sample + sample * gain) * stepsPerUnit) / stepsPerUnit;
-                        });
+    processFrames (block,
+                   [&] (size_t, float sample)
+                   {
+                       const auto gain = nextRandomGain (stepDrawCounter, drawInterval, gainLimit);
+                       return std::round ((sample + sample * gain) * stepsPerUnit) / stepsPerUnit;
+                   });
 }
 
 void DecimatorKernel::randomEighthQuantise (StereoBlock block) noexcept
@@ -157,13 +146,13 @@ void DecimatorKernel::randomEighthQuantise (StereoBlock block) noexcept
     constexpr auto stepsPerUnit = 8.0f, gainLimit = 0.1f;
     const auto drawInterval = sampleRate * settings.rate * 0.1f + sampleRate * 0.1f;
 
-    shapeLeftThenRight (block,
-                        [&] (float sample)
-                        {
-                            const auto doubled = 2.0f * sample;
-                            const auto gain = nextRandomGain (eighthDrawCounter, drawInterval, gainLimit);
-                            return std::trunc ((doubled + doubled * gain) * stepsPerUnit) / stepsPerUnit;
-                        });
+    processFrames (block,
+                   [&] (size_t, float sample)
+                   {
+                       const auto doubled = 2.0f * sample;
+                       const auto gain = nextRandomGain (eighthDrawCounter, drawInterval, gainLimit);
+                       return std::trunc ((doubled + doubled * gain) * stepsPerUnit) / stepsPerUnit;
+                   });
 }
 
 float DecimatorKernel::nextRandomGain (float& counter, float interval, float limit) noexcept
@@ -252,18 +241,13 @@ void DecimatorKernel::applyMeshDelay (StereoBlock block) noexcept
 
 void DecimatorKernel::applyLowPass (StereoBlock block) noexcept
 {
-    const auto cutoff = InletDefinitions::frequencyRange.convertFrom0to1 (settings.rate);
+    const auto cutoff = cutoffFrequency (settings.rate);
 
     lowPass.setCutoffFrequency (limitFilterFrequency (cutoff, sampleRate));
     lowPass.setResonance (InletDefinitions::qRangeNarrow.convertFrom0to1 (settings.warp));
 
-    // Frame by frame, the two channels' recursions overlap in the processor.
-    forEachFrame (block,
-                  [&] (float& left, float& right)
-                  {
-                      left = lowPass.processSample (0, left);
-                      right = lowPass.processSample (1, right);
-                  });
+    processFrames (block, [this] (size_t channel, float sample)
+                   { return lowPass.processSample (static_cast<int> (channel), sample); });
     lowPass.snapToZero();
 }
 } // namespace Korvanth

@@ -7,9 +7,7 @@ void InletBitcrushEngine::prepareToPlay (const juce::dsp::ProcessSpec& spec)
     constexpr auto firstWarpOffset = 0.001f;
 
     kernel.prepare (spec, controls.S02.modulatedValue() + firstWarpOffset);
-    output.prepare (spec, { .gain = controls.S04.modulatedValue(),
-                            .pan = controls.S03.modulatedValue(),
-                            .mix = controls.S06.modulatedValue() });
+    output.prepare (spec, controls.lastLevels());
 }
 
 void InletBitcrushEngine::updateParameters (const Transport&, ModulationContext& context) noexcept
@@ -24,8 +22,6 @@ void InletBitcrushEngine::process (StereoBlock block) noexcept
     output.pushDry (block);
     kernel.process (block, modeIndex(),
                     { .rate = controls.S01.getModulatedValue(), .warp = controls.S02.getModulatedValue() });
-    output.process (block, { .gain = controls.S04.getModulatedValue(),
-                             .pan = controls.S03.getModulatedValue(),
-                             .mix = controls.S06.getModulatedValue() });
+    output.process (block, controls.nextLevels());
 }
 } // namespace Korvanth

@@ -1,6 +1,6 @@
 #include "engines/delay/TRADTime.h"
 
-#include "core/Limits.h"
+#include "engines/kit/Frequencies.h"
 
 namespace Korvanth
 {
@@ -117,7 +117,7 @@ void TRADTime::process (StereoBlock block, Settings newSettings, Switches switch
     gate.setTargetValue (flutterGate.isOpen() ? 1.0f : 0.0f);
     flutterLfo.setFrequency (flutterGate.getRateHz());
 
-    const auto cutoff = InletDefinitions::frequencyRange.convertFrom0to1 (1.0f - settings.damping);
+    const auto cutoff = cutoffFrequency (1.0f - settings.damping);
     dampingFilter.setCutoffFrequency (limitFilterFrequency (cutoff, sampleRate));
 
     switch (variant.type)

@@ -8,11 +8,8 @@ void InletVERBEngine::prepareToPlay (const juce::dsp::ProcessSpec& spec)
                   { .size = controls.S01.modulatedValue(),
                     .damping = controls.S02.modulatedValue(),
                     .decay = controls.S05.modulatedValue() });
-    output.prepare (spec,
-                    { .gain = controls.S04.modulatedValue(),
-                      .pan = controls.S03.modulatedValue(),
-                      .mix = controls.S06.modulatedValue() },
-                    InletDefinitions::linearMixingRule, InletDefinitions::slowGainRampSeconds);
+    output.prepare (spec, controls.lastLevels(), InletDefinitions::linearMixingRule,
+                    InletDefinitions::slowGainRampSeconds);
 }
 
 void InletVERBEngine::updateParameters (const Transport&, ModulationContext& context) noexcept
@@ -29,8 +26,6 @@ void InletVERBEngine::process (StereoBlock block) noexcept
     core.process (block, { .size = controls.S01.getModulatedValue(),
                            .damping = controls.S02.getModulatedValue(),
                            .decay = controls.S05.getModulatedValue() });
-    output.process (block, { .gain = controls.S04.getModulatedValue(),
-                             .pan = controls.S03.getModulatedValue(),
-                             .mix = controls.S06.getModulatedValue() });
+    output.process (block, controls.nextLevels());
 }
 } // namespace Korvanth

@@ -1,7 +1,7 @@
 #include "engines/reverb/ReverbCore.h"
 
 #include "core/EffectDefinitions.h"
-#include "core/Limits.h"
+#include "engines/kit/Frequencies.h"
 
 namespace Korvanth
 {
@@ -137,7 +137,7 @@ void ReverbCore::process (StereoBlock block, Settings newSettings) noexcept
 
     network.process (block, settings.decay);
 
-    const auto cutoff = InletDefinitions::frequencyRange.convertFrom0to1 (1.0f - settings.damping);
+    const auto cutoff = cutoffFrequency (1.0f - settings.damping);
     dampingFilter.setCutoffFrequency (limitFilterFrequency (cutoff, sampleRate));
 
     forEachFrame (block,

@@ -2,6 +2,7 @@
 
 #include "core/EffectDefinitions.h"
 #include "engines/kit/Frames.h"
+#include "engines/kit/StereoFrame.h"
 
 namespace Korvanth
 {
@@ -60,14 +61,8 @@ void UtilityCore::process (StereoBlock block, Mode mode, float value, bool isMon
 void UtilityCore::applyVolume (StereoBlock block, float volume) noexcept
 {
     gain.process (block, gainOf (volume));
-
-    forEachFrame (block,
-                  [this] (float& left, float& right)
-                  {
-                      left = compressor.processSample (0, left);
-                      right = compressor.processSample (1, right);
-                  });
-
+    processFrames (block, [this] (size_t channel, float sample)
+                   { return compressor.processSample (static_cast<int> (channel), sample); });
     clipBlock (block);
 }
 
