@@ -234,9 +234,10 @@ TEST (AudioRoad, WhatIsNoNumberDoesNoHarm)
         EXPECT_EQ (rig.context().ppqPosition, 0.0f);
     }
 
-    const auto output = rig.render (noise (48000, 0.1f));
+    // The delay is all wet, and two seconds long.
+    const auto output = rig.render (noise (3 * 48000, 0.1f));
     EXPECT_TRUE (isFinite (output));
-    EXPECT_GT (output.getMagnitude (0, 48000), 0.001f);
+    EXPECT_GT (output.getMagnitude (0, output.getNumSamples()), 0.001f);
 }
 
 TEST (AudioRoad, AllocatesNothingWithMidiAndAutomationArriving)

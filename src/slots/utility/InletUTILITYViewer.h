@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engines/utility/UtilityCore.h"
 #include "slots/EffectViewer.h"
 
 namespace Korvanth
@@ -13,15 +14,7 @@ public:
 private:
     static constexpr auto mainControl = S01, mix = S02;
 
-    enum class Mode
-    {
-        volume,
-        pan,
-        stereoizer,
-        frequencyShifter,
-        latch,
-        glitch
-    };
+    using Mode = UtilityCore::Mode;
 
     /** What moves by itself, in widths: the latch's bar, or the glitch's phase and the place that it plays. */
     struct Progress
