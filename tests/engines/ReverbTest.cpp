@@ -80,18 +80,23 @@ TEST (Reverb, SoundsTheSameInBlocksOfAnyLength)
             << blockSize;
 }
 
-TEST (Reverb, TileRoomAnswersAfterItsDiffuserAndOneLine)
+TEST (Reverb, AnotherModelStartsWithAnEmptyNetwork)
 {
     SlotRig rig (EffectKind::reverb, "Hallway");
-    rig.setSlider (1, 0.0f);
     rig.setSlider (2, 0.0f);
+    rig.setSlider (5, 1.0f);
     rig.prepare();
-    rig.render (noise (second / 10, 0.5f));
+    rig.render (noise (second, 0.5f));
+    ASSERT_GT (Analysis::rmsLevel (samplesOf (rig.render (silence (second / 10)), 0)), 0.01);
 
-    // A change of model empties the network; but it takes JUCE's reverb 10 ms to fall silent, which then rings briefly.
-    rig.selectVariant ("Tile Room");
-    rig.render (silence (2 * second));
-    const auto output = rig.render (impulse (second));
+    // Nothing passes the diffuser in less than 66 ms; at first the damping filter still rings.
+    rig.selectVariant ("Verb Room");
+    EXPECT_LT (Analysis::peakLevel (samplesOf (rig.render (silence (second / 20)), 0).subspan (100)), 1.0e-6f);
+}
+
+TEST (Reverb, TileRoomAnswersAfterItsDiffuserAndOneLine)
+{
+    const auto output = reverberate (4, {}, impulse (second));
 
     // Twice 33 ms, then a line of 0.5 + 10 x 2^(3/6..4/6) ms on the left and 0.5 + 10 x 2^(4/6..5/6) ms on the right.
     // The matrix brings the shortest line, of 10.5 ms at least, to both.
