@@ -1,0 +1,99 @@
+#include "graphs/MacroRackComponent.h"
+#include "support/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace Korvanth;
+using namespace Korvanth::Testing;
+
+namespace
+{
+struct MacroRack : testing::Test, Bench
+{
+    MacroRack()
+    {
+        addAndMakeVisible (rack);
+        rack.setBounds (0, 0, 700, 120);
+        show (*this, 700, 400);
+    }
+
+    juce::Label& label (size_t macro) { return Testing::find<juce::Label> (rack, macro); }
+
+    void rename (size_t macro, const juce::String& name)
+    {
+        user.doubleClick (label (macro));
+        auto* editor = label (macro).getCurrentTextEditor();
+        ASSERT_NE (editor, nullptr);
+        editor->setText (name);
+        editor->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+        ASSERT_TRUE (runMessageLoopUntil ([&] { return ! label (macro).isBeingEdited(); }));
+    }
+
+    MacroRackComponent rack { context };
+};
+} // namespace
+
+TEST_F (MacroRack, LabelsComeBackWithAStateRestoredOnAnotherThread)
+{
+    const auto childrenBefore = rig.state().snapshot().getNumChildren();
+    rename (1, "First try");
+    rename (1, "Wobble <&>");
+    rename (4, "");
+
+    const auto tree = rig.state().snapshot();
+    EXPECT_EQ (tree.getNumChildren(), childrenBefore + 2);
+    EXPECT_EQ (tree.getChildWithProperty ("id", "M2.LBL")["M2.LBL"].toString(), "Wobble <&>");
+
+    juce::MemoryBlock saved;
+    rig.processor->getStateInformation (saved);
+    rename (0, "Later");
+    rename (1, "Later");
+    rename (4, "Later");
+
+    std::thread ([&] { rig.processor->setStateInformation (saved.getData(), static_cast<int> (saved.getSize())); }).join();
+    EXPECT_EQ (label (1).getText(), "Later");
+
+    context.checkWatchers();
+    EXPECT_EQ (label (0).getText(), "Macro 1");
+    EXPECT_EQ (label (1).getText(), "Wobble <&>");
+    EXPECT_EQ (label (4).getText(), "");
+}
+
+TEST_F (MacroRack, LabelsTravelWithAPresetAndReachANewEditor)
+{
+    auto& presets = rig.processor->getPresetManager();
+    rename (2, "Air");
+    ASSERT_TRUE (presets.savePreset (presets.getSaveFolder().getChildFile ("Named.rvl")));
+    rename (2, "Later");
+
+    ASSERT_TRUE (presets.loadPreset ("Named"));
+    context.checkWatchers();
+    EXPECT_EQ (label (2).getText(), "Air");
+
+    MacroRackComponent reopened (context);
+    EXPECT_EQ (Testing::find<juce::Label> (reopened, 2).getText(), "Air");
+}
+
+TEST_F (MacroRack, AKnobTurnsItsMacroAndTellsTheValue)
+{
+    const Spot knob (Testing::find<juce::Slider> (rack, 3));
+    user.press (knob);
+    user.dragTo (knob.movedBy (0, 225));
+
+    EXPECT_FLOAT_EQ (rig.get (BindableIds::macro (3).value), 0.25f);
+    EXPECT_EQ (rig.context().helpText, "25% ");
+    user.release();
+}
+
+TEST_F (MacroRack, AMacroBindsToAnotherButNotToItself)
+{
+    auto& handle = Testing::find<Envelop> (rack, 1);
+
+    for (const auto macro : { 0, 1 })
+        user.drag (handle, Testing::find<BindableSliderComponent> (rack, static_cast<size_t> (macro)).dropLeft);
+
+    EXPECT_EQ (rig.get (BindableIds::macro (0).sides[0].source), 13.0f);
+    EXPECT_EQ (rig.get (BindableIds::macro (1).sides[0].source), -1.0f);
+}
