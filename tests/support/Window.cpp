@@ -37,8 +37,20 @@ void User::press (Spot spot, int button)
 
 void User::release()
 {
+    const juce::Component::SafePointer held (
+        juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse());
     buttons = 0;
     send();
+
+    // JUCE lets go of a dropped item on a timer, and until then the next drag would not start.
+    const auto isDropOver = [&]
+    {
+        const auto* container = juce::DragAndDropContainer::findParentDragContainerFor (held);
+        return container == nullptr || ! container->isDragAndDropActive();
+    };
+
+    if (! isDropOver() && ! runMessageLoopUntil (isDropOver))
+        throw std::runtime_error ("the drag did not end");
 }
 
 void User::click (Spot spot, int button)
