@@ -34,6 +34,7 @@ struct BindableHorizontalSliderComponent::RateMode
     {
         modeBox.setLookAndFeel (modeLook);
         modeBox.setInterceptsMouseClicks (false, false);
+        modeBox.setWantsKeyboardFocus (false);
         modeBox.addItemList ({ modeNames.data(), static_cast<int> (modeNames.size()) }, 1);
         mode.refresh();
     }

@@ -112,6 +112,19 @@ TEST_F (BindableControls, FreeBoxesShowOnlyWhileASourceIsDragged)
     EXPECT_EQ (stored ("SHW.DRP.BOX"), juce::var (0.0));
 }
 
+TEST_F (BindableControls, AHandleThatGoesInMidDragLeavesNoTraceInTheState)
+{
+    auto handle = std::make_unique<Envelop> (context, 0);
+    place (*handle, { 130, 10, 50, 20 });
+    user.press (*handle);
+    user.dragTo (knob->dropLeft);
+    handle.reset();
+    user.release();
+
+    EXPECT_EQ (stored ("SHW.DRP.BOX"), juce::var (0.0));
+    EXPECT_EQ (rig.get (side.source), none);
+}
+
 TEST_F (BindableControls, ARefusedSourceWarnsAndWritesNothing)
 {
     button->setBindMode (true);
@@ -249,6 +262,26 @@ TEST_F (BindableControls, EveryCtrlClickOnABoundBoxOpensItsCurve)
     }
 }
 
+TEST_F (BindableControls, ThePopUpEditsItsOwnSideAndStaysUntilAClickOutside)
+{
+    for (auto* box : { &knob->dropRight, &rate->dropLeft })
+    {
+        rig.bind (box->binding.ids, 0);
+        clickWith (juce::ModifierKeys::ctrlModifier, *box);
+        const SafePointer<Component> popUp (openPopUp());
+        runMessageLoop (500);
+        ASSERT_NE (popUp, nullptr);
+
+        user.doubleClick (Spot::within (Testing::find<MiniBezierGraphComponent> (*popUp), 0.25f, 0.25f));
+        EXPECT_EQ (nodesOf (box->binding.ids), 3);
+
+        user.click (Spot::within (*this, 0.02f, 0.15f));
+        ASSERT_TRUE (runMessageLoopUntil ([&] { return popUp == nullptr; }));
+    }
+
+    EXPECT_EQ (nodesOf (side), 0);
+}
+
 TEST_F (BindableControls, ThePopUpGoesWithItsBindingAndWithItsOwner)
 {
     const auto expectClosedBy = [this] (DropBox& box, const std::function<void()>& event)
@@ -285,7 +318,8 @@ TEST_F (BindableControls, ARingRunsOneWayForAMacroAndBothWaysForATwoWayLfo)
 
     rig.bind (side, macro3, 0.4f); // 2.01 radians
     context.checkWatchers();
-    EXPECT_THAT ((std::array { inkAtTurn (-0.9f), inkAtTurn (1.9f), inkAtTurn (2.1f) }), testing::ElementsAre (0, 255, 0));
+    EXPECT_THAT ((std::array { inkAtTurn (-0.9f), inkAtTurn (1.9f), inkAtTurn (2.1f) }),
+                 testing::ElementsAre (0, 255, 0));
 
     rig.bind (side, lfo4, 0.4f);
     context.checkWatchers();

@@ -52,7 +52,8 @@ TEST_F (MacroRack, LabelsComeBackWithAStateRestoredOnAnotherThread)
     rename (1, "Later");
     rename (4, "Later");
 
-    std::thread ([&] { rig.processor->setStateInformation (saved.getData(), static_cast<int> (saved.getSize())); }).join();
+    std::thread ([&] { rig.processor->setStateInformation (saved.getData(), static_cast<int> (saved.getSize())); })
+        .join();
     EXPECT_EQ (label (1).getText(), "Later");
 
     context.checkWatchers();
