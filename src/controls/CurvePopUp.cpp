@@ -5,6 +5,29 @@ namespace Korvanth
 namespace
 {
 constexpr int pollMs = 200;
+
+/** JUCE also takes a restacking of the editor's window for input, and opening the box can itself cause one. */
+struct SteadyCallOutBox final : juce::CallOutBox
+{
+    using CallOutBox::CallOutBox;
+
+    void inputAttemptWhenModal() override
+    {
+        if (juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown()
+            || juce::ComponentPeer::getCurrentModifiersRealtime().isAnyMouseButtonDown())
+            CallOutBox::inputAttemptWhenModal();
+    }
+
+    bool keyPressed (const juce::KeyPress& key) override
+    {
+        const auto isEscape = key.isKeyCode (juce::KeyPress::escapeKey);
+
+        if (isEscape)
+            dismiss();
+
+        return isEscape;
+    }
+};
 } // namespace
 
 void CurvePopUp::open (std::unique_ptr<juce::Component> newContent)
@@ -22,12 +45,12 @@ void CurvePopUp::open (std::unique_ptr<juce::Component> newContent)
 
     if (place == Place::ownWindow && display != nullptr)
     {
-        box = std::make_unique<juce::CallOutBox> (*content, targetWithin (display->totalArea, 0.45), nullptr);
+        box = std::make_unique<SteadyCallOutBox> (*content, targetWithin (display->totalArea, 0.45), nullptr);
     }
     else
     {
         auto* window = owner.getTopLevelComponent();
-        box = std::make_unique<juce::CallOutBox> (*content, targetWithin (window->getLocalBounds(), 0.425), window);
+        box = std::make_unique<SteadyCallOutBox> (*content, targetWithin (window->getLocalBounds(), 0.425), window);
     }
 
     box->setAlwaysOnTop (true);
