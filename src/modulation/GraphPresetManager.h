@@ -22,6 +22,7 @@ public:
 
     /** The preset last saved or loaded. It is not part of the saved state. */
     const juce::String& getCurrentPreset() const noexcept { return currentPreset; }
+    void setCurrentPreset (const juce::String& name) { currentPreset = name; }
 
     /** The current preset's place in getAllPresets, or -1. */
     int indexOfCurrentPreset() const { return getAllPresets().indexOf (currentPreset); }

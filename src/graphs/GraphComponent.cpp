@@ -1,0 +1,60 @@
+#include "graphs/GraphComponent.h"
+
+namespace Korvanth
+{
+GraphComponent::GraphComponent (EditorContext& context, GraphPresetManagers& presetManagers)
+    : rack (context),
+      selection (context, [this] { showGraph(); }),
+      help (context)
+{
+    addAndMakeVisible (rack);
+
+    for (auto& manager : presetManagers)
+    {
+        auto* frame = frames.add (std::make_unique<BezierGraphEncapsulatorComponent> (context, frames.size(), manager));
+        auto& bar = frame->getPresetBar();
+
+        bar.saveButton.onClick = [this, &bar, &manager] { askToSave (bar, manager.getSaveFolder()); };
+        addChildComponent (frame);
+    }
+
+    showGraph();
+}
+
+void GraphComponent::showGraph()
+{
+    auto* shown = frames[selection.get()];
+
+    for (auto* frame : frames)
+        frame->setVisible (frame == shown);
+
+    // Automation must not take the keyboard away from the host.
+    shown->toFront (getPeer() != nullptr && getPeer()->isFocused());
+}
+
+void GraphComponent::askToSave (BezierGraphPreset& bar, const juce::File& folder)
+{
+    saveDialog.open ("Please enter the name of the preset to save", folder, GraphPresetManager::extension,
+                     [this, &bar] (const juce::File& file)
+                     {
+                         if (! bar.savePreset (file))
+                             help.postHelpMessage ("Warning: could not save the preset.", HelpKind::warning);
+                     });
+}
+
+void GraphComponent::paint (juce::Graphics& g)
+{
+    g.setColour (juce::Colours::black);
+    g.drawRect (getLocalBounds());
+}
+
+void GraphComponent::resized()
+{
+    constexpr auto rackShare = 0.1f, frameShare = 0.9f;
+
+    rack.setBounds (0, 0, getWidth(), truncatedShare (rackShare, getHeight()));
+
+    for (auto* frame : frames)
+        frame->setBounds (0, rack.getBottom(), getWidth(), truncatedShare (frameShare, getHeight()));
+}
+} // namespace Korvanth
