@@ -21,6 +21,7 @@ TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner)
     addAndMakeVisible (header);
     addAndMakeVisible (leftColumn);
     addAndMakeVisible (macroArea);
+    addAndMakeVisible (graphPanel);
     addAndMakeVisible (mixerStrip);
     addAndMakeVisible (rightColumn);
     addAndMakeVisible (footer);
@@ -48,6 +49,7 @@ void TemplateProcessorEditor::resized()
     header.setBoundsRelative (0.0f, 0.0f, 1.0f, 0.08f);
     leftColumn.setBoundsRelative (0.0f, 0.08f, 0.225f, 0.87f);
     macroArea.setBoundsRelative (0.225f, 0.08f, 0.55f, 0.15f);
+    graphPanel.setBoundsRelative (0.225f, 0.23f, 0.55f, 0.62f);
     mixerStrip.setBoundsRelative (0.225f, 0.85f, 0.55f, 0.1f);
     rightColumn.setBoundsRelative (0.775f, 0.08f, 0.225f, 0.87f);
     footer.setBoundsRelative (0.0f, 0.95f, 1.0f, 1.0f - 0.95f);

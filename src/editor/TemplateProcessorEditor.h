@@ -5,6 +5,7 @@
 #include "editor/HeaderContainer.h"
 #include "editor/MacroContainer.h"
 #include "editor/MixerComponent.h"
+#include "graphs/GraphComponent.h"
 #include "processor/TemplateProcessor.h"
 
 /** The plug-in's window. It keeps its proportions, and opens at the size that it last had. */
@@ -25,6 +26,7 @@ private:
     Korvanth::HeaderContainer header { context, plugin.getPresetManager() };
     Korvanth::Controller01Component leftColumn { context, 0 };
     Korvanth::MacroContainer macroArea { context };
+    Korvanth::GraphComponent graphPanel { context, plugin.getGraphPresetManagers() };
     Korvanth::MixerComponent mixerStrip { context };
     Korvanth::Controller02Component rightColumn { context, 1 };
     Korvanth::FooterContainerComponent footer { context };
