@@ -28,11 +28,11 @@ EditorWindow::~EditorWindow()
 
 juce::Image EditorWindow::takePicture() const
 {
-    auto picture = juce::createSnapshotOfNativeWindow (getWindowHandle());
+    const auto picture = juce::createSnapshotOfNativeWindow (getWindowHandle());
 
     if (! picture.isValid())
         throw Failure ("the window system gives no picture of the editor");
 
-    return picture;
+    return picture.getClippedImage (getLocalBounds()); // on Windows it has the size of the frame
 }
 } // namespace Korvanth::Host
