@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/EditorContext.h"
+#include "slots/ListBoxMasterComponent.h"
 
 namespace Korvanth
 {
@@ -8,9 +8,13 @@ namespace Korvanth
 class ChainColumn final : public juce::Component
 {
 public:
-    ChainColumn (EditorContext&, int /*chain*/) {}
+    ChainColumn (EditorContext& context, int chain) : list (context, chain) { addAndMakeVisible (list); }
 
     void paint (juce::Graphics& g) override;
+    void resized() override { list.setBounds (getLocalBounds()); }
+
+private:
+    ListBoxMasterComponent list;
 };
 
 using Controller01Component = ChainColumn;
