@@ -42,10 +42,6 @@ ListBoxContainer::ListBoxContainer (EditorContext& editorContext, int chainToSho
 
     footer.onAdd = [this] { slotCountWatcher.check(); };
     addAndMakeVisible (footer);
-
-    // The window's first layout sets the viewers to their fast rate. They get their share once that has settled.
-    constexpr auto settlingMs = 200;
-    startTimer (settlingMs);
 }
 
 void ListBoxContainer::timerCallback()
@@ -59,6 +55,10 @@ void ListBoxContainer::fitToView (int viewWidth, int viewHeight)
     nominalHeight = viewsPerList * viewHeight;
     setSize (viewWidth, getHeight());
     layOut();
+
+    // A resize sets all viewers to their fast rate, which is too dear to keep once the window has come to rest.
+    constexpr auto settlingMs = 200;
+    startTimer (settlingMs);
 }
 
 int ListBoxContainer::getSlotCount() const
@@ -114,6 +114,8 @@ void ListBoxContainer::removeSlot (int slot)
         return;
 
     vacate (slot, last);
+
+    // All controls catch up together, so that no frame shows a slot half moved.
     context.checkWatchers();
 }
 

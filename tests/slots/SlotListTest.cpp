@@ -167,6 +167,11 @@ TEST_F (SlotList, HeightsAndFrameRatesFollowTheUserAndTheHost)
     EXPECT_EQ (row (5).getY(), 330 + 4 * 30);
     EXPECT_EQ (tickInterval(), 1000 / 6);
     EXPECT_TRUE (findAll<EffectViewer> (row (2)).empty());
+
+    // The fast rate of a resize does not last.
+    master.setSize (viewWidth + 40, viewHeight);
+    runMessageLoop (50);
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return tickInterval() == 1000 / 6; }));
 }
 
 TEST_F (SlotList, TheLastOfTenTallRowsAndTheFooterCanBeReached)
@@ -219,6 +224,8 @@ TEST_F (SlotList, OtherDropsChangeNothing)
 
 TEST_F (SlotList, RemovingMovesTheRestUpAndLeavesAFreshFilterInOneStep)
 {
+    // A fresh filter is an untouched slot but for its resonance.
+    rig.set (BindableIds::slotSlider ({ chain, 9 }, 1).value, 0.7f);
     const auto fresh = settingsOf (9);
     const auto before = fillFive();
 
