@@ -111,6 +111,10 @@ void ParameterState::write (ParameterRef target, float newValue)
 
     ++writeCounts[&parameter];
     parameter.setValueNotifyingHost (normalised);
+
+    // JUCE's copy of the value ignores a change in the last digit, which would leave a node just short of the edge.
+    if (juce::approximatelyEqual (before, after))
+        *getRawParameterValue (parameter.paramID) = after;
 }
 
 void ParameterState::finishEdit()
