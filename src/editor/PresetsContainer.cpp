@@ -2,6 +2,7 @@
 
 #include "controls/Proportions.h"
 #include "controls/SillyColors.h"
+#include "core/InletDefinitions.h"
 
 namespace Korvanth
 {
@@ -15,6 +16,7 @@ Icons::StateColours fading (juce::Colour colour)
 
 PresetsContainer::PresetsContainer (EditorContext& context, Service::PresetManager& presetManager)
     : HelpMessage (context),
+      state (context.state),
       presets (presetManager),
       restoreWatcher (context, [this] { rebuildMenu(); })
 {
@@ -100,6 +102,11 @@ void PresetsContainer::loadSelectedPreset()
 {
     if (! presets.loadPreset (presetMenu.getText()))
         rebuildMenu();
+
+    // After the load, which replaces the tree.
+    presetChangeToggle = ! presetChangeToggle;
+    state.withTree ([this] (juce::ValueTree& tree)
+                    { tree.setProperty (InletDefinitions::presetChangeKey, presetChangeToggle, nullptr); });
 }
 
 void PresetsContainer::loadNeighbour (int direction)

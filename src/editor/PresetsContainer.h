@@ -18,6 +18,7 @@ public:
     void resized() override;
     void mouseEnter (const juce::MouseEvent& event) override { showHelpFor (event.eventComponent); }
     void mouseDown (const juce::MouseEvent& event) override { showHelpFor (event.eventComponent); }
+    void mouseUp (const juce::MouseEvent& event) override { showHelpFor (event.eventComponent); }
     void mouseExit (const juce::MouseEvent&) override { clearHelpLine(); }
 
 private:
@@ -31,7 +32,9 @@ private:
     void loadNeighbour (int direction);
     void save (const juce::File& file);
 
+    ParameterState& state;
     Service::PresetManager& presets;
+    bool presetChangeToggle = false;
 
     SharedLook<Combobox_preset_menu_lnf> menuLook;
     SharedLook<Textbutton_preset_left_lnf> arrowLook;

@@ -33,7 +33,10 @@ struct PresetBar : OpenEditor
             PresetSaveDialog::scriptedAnswer,
             [&] (const juce::File& start) { return path.isEmpty() ? juce::File() : start.getChildFile (path); });
 
-        user.click (control ("PRST.ID.SVE"));
+        // A real answer comes after the mouse has been released, which posts the button's help.
+        auto& button = dynamic_cast<juce::Button&> (control ("PRST.ID.SVE"));
+        user.moveTo (button);
+        button.onClick();
     }
 
     const juce::File folder = rig.processor->getPresetManager().getSaveFolder();
@@ -57,6 +60,15 @@ TEST_F (PresetBar, MenuGroupsPresetsByFolderAndLoadsTheOnePicked)
 
     EXPECT_TRUE (runMessageLoopUntil ([&] { return volume() == -20; }));
     EXPECT_EQ (menu().getText(), "Saw");
+}
+
+TEST_F (PresetBar, EachPickFromTheMenuFlipsTheStoredFlag)
+{
+    for (const auto& [item, flag] : { std::pair { 1, true }, { 2, false }, { 3, true } })
+    {
+        menu().setSelectedId (item, juce::sendNotificationSync);
+        EXPECT_TRUE (rig.state().snapshot()["PRST.CHNG"].equalsWithSameType (flag)) << item;
+    }
 }
 
 TEST_F (PresetBar, ArrowsWrapAroundAndStepOverADamagedFile)
