@@ -1,16 +1,23 @@
 #include "controls/CurvePopUp.h"
 
+#include <juce_audio_processors/juce_audio_processors.h>
+
 namespace Korvanth
 {
 namespace
 {
 constexpr int pollMs = 200;
 
-/** JUCE also takes a restacking of the editor's window for input, and opening the box can itself cause one. */
+/** A call-out box that closes for a click outside or Escape alone, and hands other keys to its owner's editor. */
 struct SteadyCallOutBox final : juce::CallOutBox
 {
-    using CallOutBox::CallOutBox;
+    SteadyCallOutBox (Component& shown, juce::Rectangle<int> target, Component* window, Component& ownerControl)
+        : CallOutBox (shown, target, window),
+          owner (ownerControl)
+    {
+    }
 
+    // JUCE also takes a restacking of the editor's window for input, and opening the box can itself cause one.
     void inputAttemptWhenModal() override
     {
         if (juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown()
@@ -20,13 +27,18 @@ struct SteadyCallOutBox final : juce::CallOutBox
 
     bool keyPressed (const juce::KeyPress& key) override
     {
-        const auto isEscape = key.isKeyCode (juce::KeyPress::escapeKey);
-
-        if (isEscape)
+        if (key.isKeyCode (juce::KeyPress::escapeKey))
+        {
             dismiss();
+            return true;
+        }
 
-        return isEscape;
+        // In a host the editor is never among the box's parents, even where they share a window.
+        auto* editor = owner.findParentComponentOfClass<juce::AudioProcessorEditor>();
+        return editor != nullptr && editor->keyPressed (key);
     }
+
+    Component& owner;
 };
 } // namespace
 
@@ -45,12 +57,13 @@ void CurvePopUp::open (std::unique_ptr<juce::Component> newContent)
 
     if (place == Place::ownWindow && display != nullptr)
     {
-        box = std::make_unique<SteadyCallOutBox> (*content, targetWithin (display->totalArea, 0.45), nullptr);
+        box = std::make_unique<SteadyCallOutBox> (*content, targetWithin (display->totalArea, 0.45), nullptr, owner);
     }
     else
     {
         auto* window = owner.getTopLevelComponent();
-        box = std::make_unique<SteadyCallOutBox> (*content, targetWithin (window->getLocalBounds(), 0.425), window);
+        const auto target = targetWithin (window->getLocalBounds(), 0.425);
+        box = std::make_unique<SteadyCallOutBox> (*content, target, window, owner);
     }
 
     box->setAlwaysOnTop (true);

@@ -39,9 +39,9 @@ TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner)
 
 TemplateProcessorEditor::~TemplateProcessorEditor()
 {
-    // A menu is deleted later, and only dismissing it makes it let go of its look now.
+    // A menu is deleted later, and only dismissing it makes it let go of its look now. Dialogs and pop-ups go with
+    // their owners, so those of other instances stay open.
     juce::PopupMenu::dismissAllActiveMenus();
-    juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
 }
 
 void TemplateProcessorEditor::resized()

@@ -1,4 +1,5 @@
 #include "OpenEditor.h"
+#include "controls/curve/BezierCalloutGraphComponent.h"
 
 namespace Korvanth::Testing
 {
@@ -73,6 +74,36 @@ TEST_F (Editor, CtrlLTogglesTheLimiterAndCtrlZUndoesOnlyThat)
     EXPECT_NEAR (rig.get (volumeId), startVolume, 1.0e-4f);
 }
 
+TEST_F (Editor, CtrlZUndoesFromACurvesPopUp)
+{
+    // As in a host, the editor is not the window itself.
+    juce::Component window;
+    editor.reset (rig.processor->createEditor());
+    window.addAndMakeVisible (*editor);
+    show (window, editor->getWidth(), editor->getHeight());
+
+    for (auto* box :
+         { &find<DropBox> (find<MacroContainer> (*editor)), &find<DropBox> (find<MixerComponent> (*editor)) })
+    {
+        rig.bind (box->binding.ids, 0);
+        user.hold (juce::ModifierKeys::ctrlModifier);
+        user.click (*box);
+        user.hold ({});
+        const juce::Component::SafePointer popUp (juce::Component::getCurrentlyModalComponent());
+        ASSERT_NE (popUp, nullptr);
+
+        const auto before = rig.allValues();
+        user.doubleClick (Spot::within (find<MiniBezierGraphComponent> (*popUp), 0.25f, 0.25f));
+        ASSERT_FALSE (rig.allValues() == before);
+
+        EXPECT_TRUE (user.type (*popUp, "ctrl + z"));
+        EXPECT_TRUE (rig.allValues() == before);
+
+        user.type (*popUp, "escape");
+        ASSERT_TRUE (runMessageLoopUntil ([&] { return popUp == nullptr; }));
+    }
+}
+
 TEST_F (Editor, PassesOtherKeysOnToTheHost)
 {
     open();
@@ -133,6 +164,22 @@ TEST_F (Editor, ClosesSafelyUnderAnOpenMenuDialogOrPopUp)
         EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
         EXPECT_TRUE (runMessageLoopUntil ([&] { return modal == nullptr; }));
     }
+}
+
+TEST_F (Editor, ClosingLeavesAnotherInstancesDialogOpen)
+{
+    Rig other;
+    std::unique_ptr<juce::AudioProcessorEditor> otherEditor (other.processor->createEditor());
+
+    open();
+    user.click (control ("PRST.ID.SVE"));
+    ASSERT_TRUE (runMessageLoopUntil ([] { return juce::Component::getNumCurrentlyModalComponents() > 0; }));
+
+    otherEditor.reset();
+    EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 1);
+
+    editor.reset();
+    runMessageLoop (50);
 }
 } // namespace
 } // namespace Korvanth::Testing
