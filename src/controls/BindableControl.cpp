@@ -65,15 +65,15 @@ void BindableControl::resetTo (float value)
     }
 }
 
-void BindableControl::paintTitle (juce::Graphics& g, float fontHeight) const
+void BindableControl::paintTitle (juce::Graphics& g, float bandHeight, float fontHeight) const
 {
     if (! showTitle)
         return;
 
     g.setColour (juce::Colours::black);
     g.setFont (Fonts::arial (fontHeight));
-    g.drawText (getTitle().toUpperCase(), 0, 0, getWidth(),
-                static_cast<int> (static_cast<float> (getHeight()) * titleBand), juce::Justification::centred);
+    g.drawText (getTitle().toUpperCase(), getLocalBounds().toFloat().withHeight (bandHeight),
+                juce::Justification::centred);
 }
 
 void BindableControl::paintRanges (juce::Graphics& g, juce::Colour colour, const RangePainter& paintRange)

@@ -38,7 +38,7 @@ protected:
     /** Sets the value and removes both bindings, as one step of undo. */
     void resetTo (float value);
 
-    void paintTitle (juce::Graphics& g, float fontHeight) const;
+    void paintTitle (juce::Graphics& g, float bandHeight, float fontHeight) const;
     void paintRanges (juce::Graphics& g, juce::Colour colour, const RangePainter& paintRange);
 
     /** The title's share of the control's height. */

@@ -91,7 +91,7 @@ BindableHorizontalSliderComponent::~BindableHorizontalSliderComponent() = defaul
 void BindableHorizontalSliderComponent::paint (juce::Graphics& g)
 {
     const auto height = static_cast<float> (getHeight());
-    paintTitle (g, std::trunc (0.15f * height));
+    paintTitle (g, std::trunc (titleBand * height), std::trunc (0.15f * height));
 
     const auto track = slider.getBounds().toFloat().getProportion (juce::Rectangle (0.05f, 0.0f, 0.85f, 1.0f));
     const auto stroke = barStroke * static_cast<float> (proportionOfHeight (barStrokeBase));

@@ -47,7 +47,8 @@ void BindableSliderComponent::clearBindings()
 
 void BindableSliderComponent::paint (juce::Graphics& g)
 {
-    paintTitle (g, static_cast<float> (getHeight()) * titleBand * 0.7f);
+    const auto bandHeight = titleBand * static_cast<float> (getHeight());
+    paintTitle (g, bandHeight, 0.7f * bandHeight);
 
     const auto size = static_cast<float> (proportionOfHeight (knobHeight));
     const juce::Point centre (0.5f * static_cast<float> (getWidth()),

@@ -141,10 +141,9 @@ bool DropBox::isInterestedInDragSource (const SourceDetails& details)
 
 void DropBox::itemDragEnter (const SourceDetails& details)
 {
-    const auto refusal = findRefusal (details);
-    setDragHover (refusal.isEmpty());
+    setDragHover (true);
 
-    if (refusal.isNotEmpty())
+    if (const auto refusal = findRefusal (details); refusal.isNotEmpty())
         postHelpMessage (refusal, HelpKind::warning);
 }
 

@@ -40,10 +40,4 @@ struct LNF_BoundRotaryFooterSlider final : KnobLook
 {
     LNF_BoundRotaryFooterSlider();
 };
-
-/** Makes a rotary slider an invisible area to drag in. */
-struct LNF_BoundAmountSlider final : juce::LookAndFeel_V4
-{
-    void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override {}
-};
 } // namespace Korvanth
