@@ -1,8 +1,7 @@
 #pragma once
 
+#include "controls/Proportions.h"
 #include "core/InletDefinitions.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
 
 namespace Korvanth
 {
@@ -40,10 +39,4 @@ struct InletLayout
     static constexpr float controlWidth = 0.28f;
     static constexpr float leftMargin = 0.033f;
 };
-
-/** A fraction of a length, in whole pixels. */
-constexpr int partOf (int length, float fraction) noexcept
-{
-    return static_cast<int> (static_cast<float> (length) * fraction);
-}
 } // namespace Korvanth
