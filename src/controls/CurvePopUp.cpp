@@ -17,6 +17,18 @@ struct SteadyCallOutBox final : juce::CallOutBox
     {
     }
 
+    // JUCE's own outline keeps a whisker where the arrow was, even at an arrow size of 0.
+    void paint (juce::Graphics& g) override
+    {
+        constexpr auto rim = 4.5f;
+        auto& look = getLookAndFeel();
+
+        juce::Path bubble;
+        bubble.addRoundedRectangle (getLocalBounds().reduced (getBorderSize()).toFloat().expanded (rim),
+                                    look.getCallOutBoxCornerSize (*this));
+        look.drawCallOutBoxBackground (*this, g, bubble, shadow);
+    }
+
     // JUCE also takes a restacking of the editor's window for input, and opening the box can itself cause one.
     void inputAttemptWhenModal() override
     {
@@ -39,6 +51,7 @@ struct SteadyCallOutBox final : juce::CallOutBox
     }
 
     Component& owner;
+    juce::Image shadow;
 };
 } // namespace
 
