@@ -3,7 +3,6 @@
 #include "core/EffectDefinitions.h"
 #include "engines/kit/Frames.h"
 #include "engines/kit/Frequencies.h"
-#include "engines/kit/StereoFrame.h"
 
 namespace Korvanth
 {

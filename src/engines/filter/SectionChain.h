@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engines/kit/StereoFrame.h"
+#include "engines/kit/Frames.h"
 
 namespace Korvanth
 {

@@ -7,8 +7,9 @@ namespace Korvanth
 void CombKernel::process (StereoBlock block) noexcept
 {
     constexpr auto positiveOffsetMs = 2.5, negativeOffsetMs = 0.1, wideLagMs = 15.0;
+    constexpr auto extendedStretch = 10.0;
 
-    const auto stretch = variant.extended ? 10.0 : 1.0;
+    const auto stretch = variant.extended ? extendedStretch : 1.0;
     const auto delayMs =
         variant.negative
             ? InletFLNGRDefinitions::negativeScaleMs * controls.sweep * stretch + negativeOffsetMs
@@ -17,14 +18,12 @@ void CombKernel::process (StereoBlock block) noexcept
 
     delaySmoother.setTargetValue (toSamples (delayMs));
 
-    auto* left = block.getChannelPointer (0);
-    auto* right = block.getChannelPointer (1);
-
-    for (size_t i = 0; i < block.getNumSamples(); ++i)
-    {
-        const auto delay = clampDelay (nextDelay());
-        left[i] = processSample (0, left[i], delay);
-        right[i] = processSample (1, right[i], delay + rightLag);
-    }
+    forEachFrame (block,
+                  [&] (float& left, float& right)
+                  {
+                      const auto delay = clampDelay (nextDelay());
+                      left = processSample (0, left, delay);
+                      right = processSample (1, right, delay + rightLag);
+                  });
 }
 } // namespace Korvanth

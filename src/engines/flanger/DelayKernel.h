@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engines/flanger/FlangerVariant.h"
-#include "engines/kit/StereoFrame.h"
+#include "engines/kit/Frames.h"
 
 namespace Korvanth
 {

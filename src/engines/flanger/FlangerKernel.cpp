@@ -9,6 +9,10 @@ namespace
 constexpr double positiveScaleMs = InletFLNGRDefinitions::positiveScaleMs;
 constexpr double negativeScaleMs = 0.5 * InletFLNGRDefinitions::negativeScaleMs;
 
+/** The delay at a sweep of zero, in units of the scale. A swept delay swings around it. */
+constexpr double positiveOffset = 5.1, sweptPositiveOffset = 7.1;
+constexpr double negativeOffset = 0.5, sweptNegativeOffset = 0.55;
+
 /** What the line of a swept negative flanger holds at most. */
 constexpr float sweptCeiling = 2.0f;
 } // namespace
@@ -39,31 +43,30 @@ float FlangerKernel::nextSweptDelay() noexcept
     if (variant.negative)
     {
         const auto delay = nextDelay();
-        delaySmoother.setTargetValue (clampDelay (toSamples (negativeScaleMs * (swing + 0.55))));
+        delaySmoother.setTargetValue (clampDelay (toSamples (negativeScaleMs * (swing + sweptNegativeOffset))));
         return delay;
     }
 
-    delaySmoother.setTargetValue (toSamples (positiveScaleMs * (swing + 7.1)));
+    delaySmoother.setTargetValue (toSamples (positiveScaleMs * (swing + sweptPositiveOffset)));
     return nextDelay();
 }
 
 void FlangerKernel::process (StereoBlock block) noexcept
 {
     if (! variant.swept)
-        delaySmoother.setTargetValue (toSamples (variant.negative ? negativeScaleMs * (controls.sweep + 0.5)
-                                                                  : positiveScaleMs * (controls.sweep + 5.1)));
+        delaySmoother.setTargetValue (toSamples (variant.negative
+                                                     ? negativeScaleMs * (controls.sweep + negativeOffset)
+                                                     : positiveScaleMs * (controls.sweep + positiveOffset)));
 
     const auto ceiling = variant.swept && variant.negative ? sweptCeiling : std::numeric_limits<float>::max();
     const auto gain = outputGain();
 
-    auto* left = block.getChannelPointer (0);
-    auto* right = block.getChannelPointer (1);
-
-    for (size_t i = 0; i < block.getNumSamples(); ++i)
-    {
-        const auto delay = variant.swept ? nextSweptDelay() : nextDelay();
-        left[i] = gain * processSample (0, left[i], delay, ceiling);
-        right[i] = gain * processSample (1, right[i], delay, ceiling);
-    }
+    forEachFrame (block,
+                  [&] (float& left, float& right)
+                  {
+                      const auto delay = variant.swept ? nextSweptDelay() : nextDelay();
+                      left = gain * processSample (0, left, delay, ceiling);
+                      right = gain * processSample (1, right, delay, ceiling);
+                  });
 }
 } // namespace Korvanth

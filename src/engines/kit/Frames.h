@@ -4,6 +4,9 @@
 
 namespace Korvanth
 {
+/** One value for each channel. */
+using StereoFrame = std::array<float, InletDefinitions::channelCount>;
+
 /** 10^-0.15, or -3 dB: the level at which two channels are folded into one. */
 inline constexpr float monoFoldGain = 0.7079458f;
 
@@ -21,6 +24,29 @@ void forEachFrame (StereoBlock block, Function&& function)
         left[i] = leftSample;
         right[i] = rightSample;
     }
+}
+
+/** Replaces each sample by function (channel, sample), frame by frame. A recursive filter waits for its own last
+    result, so the two channels side by side take hardly longer than one.
+*/
+template <typename Function>
+void processFrames (StereoBlock block, Function&& function)
+{
+    forEachFrame (block,
+                  [&function] (float& left, float& right)
+                  {
+                      left = function (size_t { 0 }, left);
+                      right = function (size_t { 1 }, right);
+                  });
+}
+
+/** Ends a filter state's decay before it reaches the denormal numbers. */
+inline StereoFrame flushedToZero (StereoFrame state) noexcept
+{
+    for (auto& value : state)
+        juce::dsp::util::snapToZero (value);
+
+    return state;
 }
 
 constexpr float clipSample (float sample) noexcept

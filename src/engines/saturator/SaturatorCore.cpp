@@ -1,7 +1,7 @@
 #include "engines/saturator/SaturatorCore.h"
 
 #include "core/Limits.h"
-#include "engines/kit/StereoFrame.h"
+#include "engines/kit/Frames.h"
 
 namespace Korvanth
 {
@@ -14,6 +14,8 @@ struct Emphasis
 };
 
 constexpr Emphasis boost { 10000.0f, 0.5f }, cut { 15000.0f, -0.25f };
+
+constexpr float limiterThresholdDb = -0.03f, limiterReleaseMs = 50.0f;
 
 void prepareEmphasis (juce::dsp::FirstOrderTPTFilter<float>& filter, const juce::dsp::ProcessSpec& spec,
                       Emphasis emphasis)
@@ -40,8 +42,8 @@ void SaturatorCore::prepare (const juce::dsp::ProcessSpec& spec, float drive)
     oversampler2x.prepare (spec.maximumBlockSize);
     oversampler4x.prepare (spec.maximumBlockSize);
 
-    limiter.setThreshold (-0.03f);
-    limiter.setRelease (50.0f);
+    limiter.setThreshold (limiterThresholdDb);
+    limiter.setRelease (limiterReleaseMs);
     limiter.prepare (spec);
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/EffectDefinitions.h"
 #include "engines/kit/Frames.h"
-#include "engines/kit/StereoFrame.h"
 
 namespace Korvanth
 {
