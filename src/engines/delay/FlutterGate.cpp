@@ -30,9 +30,56 @@ struct FlutterGate::State
     }
 
     juce::Random random;
-    int intervalMs = shortestIntervalMs;
+    int intervalMs = shortestIntervalMs, remainingMs = shortestIntervalMs;
     Relaxed<float> amount, rateHz;
     Relaxed<bool> isOpen;
+};
+
+/** One timer for all the gates. JUCE deletes it when the last instance of the plug-in goes. */
+class FlutterGate::Clock final : private juce::Timer, private juce::DeletedAtShutdown
+{
+public:
+    ~Clock() override
+    {
+        stopTimer();
+        clearSingletonInstance();
+    }
+
+    void add (std::weak_ptr<State> gate)
+    {
+        const juce::ScopedLock scopedLock (lock);
+        forgetExpiredGates(); // here too, since a host may keep the message thread busy for as long as it likes
+        gates.push_back (std::move (gate));
+
+        if (! isTimerRunning())
+            startTimer (tickMs);
+    }
+
+    JUCE_DECLARE_SINGLETON_INLINE (Clock, false)
+
+private:
+    static constexpr int tickMs = 100;
+
+    void timerCallback() override
+    {
+        const juce::ScopedLock scopedLock (lock);
+        forgetExpiredGates();
+
+        for (const auto& gate : gates)
+            if (const auto living = gate.lock(); living != nullptr && (living->remainingMs -= tickMs) <= 0)
+                living->remainingMs += living->draw();
+
+        if (gates.empty())
+            stopTimer();
+    }
+
+    void forgetExpiredGates()
+    {
+        std::erase_if (gates, [] (const auto& gate) { return gate.expired(); });
+    }
+
+    juce::CriticalSection lock;
+    std::vector<std::weak_ptr<State>> gates;
 };
 
 void FlutterGate::start (float amount)
@@ -41,17 +88,7 @@ void FlutterGate::start (float amount)
     state->random.setSeed (seeds.nextInt64());
     state->amount = amount;
     state->rateHz = firstRateHz;
-    scheduleDraw (state, shortestIntervalMs);
-}
-
-void FlutterGate::scheduleDraw (std::weak_ptr<State> target, int milliseconds)
-{
-    juce::Timer::callAfterDelay (milliseconds,
-                                 [target]
-                                 {
-                                     if (const auto living = target.lock())
-                                         scheduleDraw (target, living->draw());
-                                 });
+    Clock::getInstance()->add (state);
 }
 
 void FlutterGate::setAmount (float amount) noexcept

@@ -7,7 +7,7 @@ namespace Korvanth
 /** Opens and closes the delay's flutter at random, every 2.5 to 6 seconds, and draws its rate as it opens.
 
     The timer runs on the message thread, but a host may prepare and destroy the gate on any thread. So the gate owns no
-    juce::Timer: each pending call belongs to the message loop, and has only a weak hold on the state that it changes.
+    juce::Timer: all gates share one, which has only a weak hold on the state that it changes.
 */
 class FlutterGate
 {
@@ -28,8 +28,7 @@ public:
 
 private:
     struct State;
-
-    static void scheduleDraw (std::weak_ptr<State> target, int milliseconds);
+    class Clock;
 
     juce::Random seeds;
     std::shared_ptr<State> state;
