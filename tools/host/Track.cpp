@@ -26,22 +26,6 @@ void Track::prepareToPlay (int blockSize, double newSampleRate)
     resampledInput.prepareToPlay (blockSize, sampleRate);
     input.source->setNextReadPosition (0);
     plugin->prepareToPlay (sampleRate, blockSize);
-    idle (blockSize);
-}
-
-// A workstation runs its plug-ins for a while before the user presses play. The fade with which the plug-in starts
-// passes in that time.
-void Track::idle (int blockSize)
-{
-    constexpr auto idleSeconds = 1.0;
-    const juce::ScopedValueSetter stopped (isPlaying, false, true);
-    juce::AudioBuffer<float> silence (channelCount, blockSize);
-
-    for (int frames = 0; frames < idleSeconds * sampleRate; frames += blockSize)
-    {
-        silence.clear();
-        plugin->processBlock (silence, noMidi);
-    }
 }
 
 void Track::releaseResources()
@@ -65,7 +49,7 @@ juce::Optional<juce::AudioPlayHead::PositionInfo> Track::getPosition() const
     const auto seconds = static_cast<double> (framesPlayed) / sampleRate;
 
     PositionInfo position;
-    position.setIsPlaying (isPlaying);
+    position.setIsPlaying (true);
     position.setBpm (bpm);
     position.setTimeSignature (TimeSignature());
     position.setTimeInSamples (framesPlayed);

@@ -27,7 +27,6 @@ public:
 
 private:
     juce::Optional<PositionInfo> getPosition() const override;
-    void idle (int blockSize);
 
     LoadedPlugin& plugin;
     const Input input;
@@ -37,6 +36,5 @@ private:
     juce::MidiBuffer noMidi;
     double sampleRate = input.sampleRate;
     juce::int64 framesPlayed = 0;
-    bool isPlaying = false;
 };
 } // namespace Korvanth::Host

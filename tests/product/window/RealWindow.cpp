@@ -1,0 +1,128 @@
+#include "product/window/RealWindow.h"
+
+#include <X11/Xutil.h>
+
+namespace Korvanth::Testing
+{
+namespace
+{
+/** Runs xdotool, and returns the lines that it printed. */
+juce::StringArray xdotool (juce::StringArray arguments)
+{
+    arguments.insert (0, "xdotool");
+    juce::ChildProcess process;
+
+    if (! process.start (arguments, juce::ChildProcess::wantStdOut))
+        throw std::runtime_error ("xdotool did not start");
+
+    const auto lines = juce::StringArray::fromTokens (process.readAllProcessOutput().trim(), false);
+    process.waitForProcessToFinish (-1);
+    return lines;
+}
+
+juce::String findWindow (const juce::String& title)
+{
+    return xdotool ({ "search", "--onlyvisible", "--name", "^" + title + "$" })[0];
+}
+} // namespace
+
+void waitUntil (const std::string& what, const std::function<bool()>& condition)
+{
+    const auto deadline = juce::Time::getCurrentTime() + juce::RelativeTime::seconds (60);
+
+    while (! condition())
+    {
+        if (juce::Time::getCurrentTime() > deadline)
+            throw std::runtime_error ("waited in vain until " + what);
+
+        juce::Thread::sleep (20);
+    }
+}
+
+RealWindow::RealWindow (const juce::String& title)
+{
+    waitUntil (title.toStdString() + " opens", [&] { return (id = findWindow (title)).isNotEmpty(); });
+}
+
+bool RealWindow::exists (const juce::String& title)
+{
+    return findWindow (title).isNotEmpty();
+}
+
+int RealWindow::countAll()
+{
+    return xdotool ({ "search", "--onlyvisible", "--maxdepth", "1", "--name", "" }).size();
+}
+
+void RealWindow::change (juce::Rectangle<int> area, const std::string& what, const std::function<void()>& action) const
+{
+    const auto before = look (area);
+    action();
+    waitUntil (what, [&] { return look (area) != before; });
+}
+
+void RealWindow::moveTo (Point position) const
+{
+    xdotool ({ "mousemove", "--window", id, juce::String (position.x), juce::String (position.y) });
+}
+
+void RealWindow::click (Point position) const
+{
+    moveTo (position);
+    xdotool ({ "click", "1" });
+}
+
+void RealWindow::doubleClick (Point position) const
+{
+    moveTo (position);
+    xdotool ({ "click", "--repeat", "2", "--delay", "10", "1" });
+}
+
+void RealWindow::ctrlClick (Point position) const
+{
+    moveTo (position);
+    xdotool ({ "keydown", "ctrl", "click", "1", "keyup", "ctrl" });
+}
+
+void RealWindow::beginDrag (Point from, Point to) const
+{
+    constexpr int steps = 4;
+
+    moveTo (from);
+    xdotool ({ "mousedown", "1" });
+
+    for (int step = 1; step <= steps; ++step)
+        moveTo (from + (to - from) * step / steps);
+}
+
+void RealWindow::release()
+{
+    xdotool ({ "mouseup", "1" });
+}
+
+void RealWindow::type (const juce::String& text)
+{
+    xdotool ({ "type", text });
+}
+
+void RealWindow::pressKey (const juce::String& name)
+{
+    xdotool ({ "key", name });
+}
+
+std::vector<juce::Colour> RealWindow::look (juce::Rectangle<int> area) const
+{
+    const std::unique_ptr<Display, int (*) (Display*)> display (XOpenDisplay (nullptr), XCloseDisplay);
+    auto* image = XGetImage (display.get(), static_cast<::Window> (id.getLargeIntValue()), area.getX(), area.getY(),
+                             static_cast<unsigned> (area.getWidth()), static_cast<unsigned> (area.getHeight()),
+                             AllPlanes, ZPixmap);
+    std::vector<juce::Colour> pixels;
+
+    for (int y = 0; y < area.getHeight(); ++y)
+        for (int x = 0; x < area.getWidth(); ++x)
+            pixels.emplace_back (static_cast<juce::uint32> (XGetPixel (image, x, y)));
+
+    XDestroyImage (image);
+    return pixels;
+}
+} // namespace Korvanth::Testing

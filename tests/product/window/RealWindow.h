@@ -1,0 +1,46 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace Korvanth::Testing
+{
+/** Asks again and again until a condition holds. Throws, saying what it waited for, if that takes too long. */
+void waitUntil (const std::string& what, const std::function<bool()>& condition);
+
+/** Another program's window, seen and handled through the X server alone. Positions are within the window. */
+class RealWindow
+{
+public:
+    using Point = juce::Point<int>;
+
+    /** Waits for the window to appear. */
+    explicit RealWindow (const juce::String& title);
+
+    static bool exists (const juce::String& title);
+
+    /** How many windows are on the screen, with or without a title. */
+    static int countAll();
+
+    juce::Colour colourAt (Point position) const { return look ({ position.x, position.y, 1, 1 }).front(); }
+
+    /** Does something, and waits until an area looks different. */
+    void change (juce::Rectangle<int> area, const std::string& what, const std::function<void()>& action) const;
+
+    void moveTo (Point position) const;
+    void click (Point position) const;
+    void doubleClick (Point position) const;
+    void ctrlClick (Point position) const;
+
+    /** Presses, and moves with the button down until release is called. */
+    void beginDrag (Point from, Point to) const;
+    static void release();
+
+    static void type (const juce::String& text);
+    static void pressKey (const juce::String& name);
+
+private:
+    std::vector<juce::Colour> look (juce::Rectangle<int> area) const;
+
+    juce::String id;
+};
+} // namespace Korvanth::Testing
