@@ -5,7 +5,7 @@
 namespace Korvanth::Host
 {
 EditorWindow::EditorWindow (LoadedPlugin& plugin)
-    : DocumentWindow (plugin->getName(), juce::Colours::black, minimiseButton | closeButton),
+    : DocumentWindow (plugin->getName(), juce::Colours::black, minimiseButton | closeButton, false),
       editor (plugin->createEditorIfNeeded())
 {
     if (editor == nullptr)
@@ -15,6 +15,7 @@ EditorWindow::EditorWindow (LoadedPlugin& plugin)
     setResizable (editor->isResizable(), false);
     setContentNonOwned (editor.get(), true);
     centreWithSize (getWidth(), getHeight());
+    addToDesktop();
 
     // The first engine is the software renderer. On Windows, only its pictures show the editor's child window.
     getPeer()->setCurrentRenderingEngine (0);

@@ -20,6 +20,11 @@ juce::StringArray xdotool (juce::StringArray arguments)
     return lines;
 }
 
+std::unique_ptr<Display, int (*) (Display*)> openDisplay()
+{
+    return { XOpenDisplay (nullptr), XCloseDisplay };
+}
+
 juce::String findWindow (const juce::String& title)
 {
     return xdotool ({ "search", "--onlyvisible", "--name", "^" + title + "$" })[0];
@@ -28,7 +33,7 @@ juce::String findWindow (const juce::String& title)
 
 void waitUntil (const std::string& what, const std::function<bool()>& condition)
 {
-    const auto deadline = juce::Time::getCurrentTime() + juce::RelativeTime::seconds (60);
+    const auto deadline = juce::Time::getCurrentTime() + juce::RelativeTime::seconds (30);
 
     while (! condition())
     {
@@ -51,7 +56,13 @@ bool RealWindow::exists (const juce::String& title)
 
 int RealWindow::countAll()
 {
-    return xdotool ({ "search", "--onlyvisible", "--maxdepth", "1", "--name", "" }).size();
+    const auto display = openDisplay();
+    ::Window root {}, parent {}, *children {};
+    unsigned count = 0;
+
+    XQueryTree (display.get(), XDefaultRootWindow (display.get()), &root, &parent, &children, &count);
+    XFree (children);
+    return static_cast<int> (count);
 }
 
 void RealWindow::change (juce::Rectangle<int> area, const std::string& what, const std::function<void()>& action) const
@@ -112,7 +123,7 @@ void RealWindow::pressKey (const juce::String& name)
 
 std::vector<juce::Colour> RealWindow::look (juce::Rectangle<int> area) const
 {
-    const std::unique_ptr<Display, int (*) (Display*)> display (XOpenDisplay (nullptr), XCloseDisplay);
+    const auto display = openDisplay();
     auto* image = XGetImage (display.get(), static_cast<::Window> (id.getLargeIntValue()), area.getX(), area.getY(),
                              static_cast<unsigned> (area.getWidth()), static_cast<unsigned> (area.getHeight()),
                              AllPlanes, ZPixmap);

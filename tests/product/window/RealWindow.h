@@ -18,7 +18,7 @@ public:
 
     static bool exists (const juce::String& title);
 
-    /** How many windows are on the screen, with or without a title. */
+    /** How many top-level windows there are, with or without a title. */
     static int countAll();
 
     juce::Colour colourAt (Point position) const { return look ({ position.x, position.y, 1, 1 }).front(); }
