@@ -19,7 +19,7 @@ juce::String quotedForShell (const juce::String& word)
 // juce::ChildProcess would report a crash as success.
 Outcome runProgram (const juce::StringArray& command)
 {
-    juce::String line = "cd && unset DISPLAY && exec";
+    juce::String line = "cd && DISPLAY=none exec";
 
     for (const auto& word : command)
         line << " " << quotedForShell (word);

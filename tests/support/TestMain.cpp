@@ -31,6 +31,9 @@ int main (int argc, char** argv)
 {
     juce::Logger::setCurrentLogger (new FatalAssertions()); // never deleted: leaks are found after main has returned
 
+    // Without a name JUCE would try display 0, which may be another test's and close at any moment.
+    setenv ("DISPLAY", "none", 0);
+
     testing::InitGoogleTest (&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append (new SandboxPerTest());
 

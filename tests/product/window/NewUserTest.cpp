@@ -76,8 +76,12 @@ protected:
         const auto windowsBefore = RealWindow::countAll();
         window->ctrlClick (dropBox);
         waitUntil ("the pop-up opens", [&] { return RealWindow::countAll() > windowsBefore; });
-        RealWindow::pressKey ("Escape");
-        waitUntil ("the pop-up closes", [&] { return RealWindow::countAll() == windowsBefore; });
+        waitUntil ("the pop-up closes",
+                   [&]
+                   {
+                       RealWindow::pressKey ("Escape");
+                       return RealWindow::countAll() == windowsBefore;
+                   });
     }
 
     void swapTheTwoSlots()
@@ -95,10 +99,16 @@ protected:
         window->click ({ 304, 19 });
 
         const RealWindow dialog ("Please enter the name of the preset to save");
-        const Point nameField { 300, 436 };
-        dialog.click (nameField);
-        RealWindow::type (name);
-        RealWindow::pressKey ("Return");
+        const Point nameField { 300, 436 }, saveButton { 545, 475 };
+
+        waitUntil ("the dialog takes the keyboard",
+                   [&]
+                   {
+                       dialog.click (nameField);
+                       return dialog.hasFocus();
+                   });
+        dialog.change (around (saveButton, 12), "the name enables saving", [&] { RealWindow::type (name); });
+        dialog.click (saveButton);
 
         auto file = homeFile ("Music/Ruvel/Vellicor/PluginPresets/" + name + ".rvl");
         waitUntil ("the preset is saved", [&] { return file.existsAsFile(); });

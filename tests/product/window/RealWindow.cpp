@@ -65,6 +65,11 @@ int RealWindow::countAll()
     return static_cast<int> (count);
 }
 
+bool RealWindow::hasFocus() const
+{
+    return xdotool ({ "getwindowfocus", "-f" })[0] == id;
+}
+
 void RealWindow::change (juce::Rectangle<int> area, const std::string& what, const std::function<void()>& action) const
 {
     const auto before = look (area);
@@ -124,9 +129,19 @@ void RealWindow::pressKey (const juce::String& name)
 std::vector<juce::Colour> RealWindow::look (juce::Rectangle<int> area) const
 {
     const auto display = openDisplay();
-    auto* image = XGetImage (display.get(), static_cast<::Window> (id.getLargeIntValue()), area.getX(), area.getY(),
-                             static_cast<unsigned> (area.getWidth()), static_cast<unsigned> (area.getHeight()),
-                             AllPlanes, ZPixmap);
+    XImage* image = nullptr;
+
+    // While the window manager is still placing a window, asking for its picture is an error.
+    XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+    waitUntil ("the window can be seen",
+               [&]
+               {
+                   image = XGetImage (display.get(), static_cast<::Window> (id.getLargeIntValue()), area.getX(),
+                                      area.getY(), static_cast<unsigned> (area.getWidth()),
+                                      static_cast<unsigned> (area.getHeight()), AllPlanes, ZPixmap);
+                   return image != nullptr;
+               });
+
     std::vector<juce::Colour> pixels;
 
     for (int y = 0; y < area.getHeight(); ++y)
