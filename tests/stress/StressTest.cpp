@@ -1,8 +1,10 @@
 #include "controls/DropBox.h"
+#include "core/Relaxed.h"
 #include "support/FullPatch.h"
 #include "support/Window.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <thread>
 
 using namespace Korvanth;
@@ -11,76 +13,115 @@ using namespace Korvanth::Testing;
 namespace
 {
 template <typename Items>
-auto& pick (juce::Random& random, Items&& items)
+auto pick (juce::Random& random, const Items& items)
 {
-    return items[static_cast<size_t> (random.nextInt (static_cast<int> (std::size (items))))];
+    return items.at (static_cast<size_t> (random.nextInt (static_cast<int> (items.size()))));
 }
 
-/** One instance of the plug-in, with a host's audio thread and a host's worker thread busy on it. */
+/** The parameters, grouped by their IDs without the digits. Nearly all are nodes, which would crowd out the rest. */
+auto parametersByKind (const juce::AudioProcessor& processor)
+{
+    std::map<std::string, std::vector<juce::AudioProcessorParameter*>> kinds;
+
+    for (auto* parameter : processor.getParameters())
+    {
+        auto id = static_cast<juce::RangedAudioParameter*> (parameter)->paramID.toStdString();
+        std::erase_if (id, [] (char c) { return c >= '0' && c <= '9'; });
+        kinds[id].push_back (parameter);
+    }
+
+    return kinds;
+}
+
+/** One instance of the plug-in, with a host's audio thread and a host's worker thread busy on it.
+
+    The host works in rounds, one beside each thing that the user does: a save and a restore, and meanwhile audio with
+    automation of every kind of parameter. It must rest in between, since JUCE's message loop does not return while
+    painting is slower than the changes that ask for it, as it is under a sanitizer.
+*/
 class BusyInstance
 {
 public:
+    /** Three times over the editor is opened, used and closed. The seed decides in which order the ways come. */
+    static constexpr size_t deedCount = 9;
+
     explicit BusyInstance (int seed) : random (seed)
     {
+        std::array uses { &BusyInstance::resize, &BusyInstance::loadPreset, &BusyInstance::editAndUndo };
+        std::array ends { &BusyInstance::close, &BusyInstance::closeWithMenuOpen, &BusyInstance::closeWithPopUpOpen };
+        std::mt19937 order (static_cast<unsigned> (seed));
+        std::ranges::shuffle (uses, order);
+        std::ranges::shuffle (ends, order);
+
+        for (size_t i = 0; i < uses.size(); ++i)
+            deeds.insert (deeds.end(), { &BusyInstance::open, uses[i], ends[i] });
+
         loadFullPatch (rig);
         rig.prepare (44100.0, 256);
-        EXPECT_TRUE (rig.processor->getPresetManager().savePreset (
-            rig.processor->getPresetManager().getSaveFolder().getChildFile ("Full.rvl")));
+        EXPECT_TRUE (presets.savePreset (presets.getSaveFolder().getChildFile ("Full.rvl")));
 
-        audioThread =
-            std::jthread ([this, seed] (const std::stop_token& stop) { play (stop, juce::Random (seed + 1)); });
+        audioThread = std::jthread ([this, seed] (const std::stop_token& stop) { play (stop, seed + 1); });
         workerThread = std::jthread ([this] (const std::stop_token& stop) { saveAndRestore (stop); });
     }
 
-    /** One of the things that a user does. */
-    void act()
+    void act (size_t deed)
     {
-        if (editor == nullptr)
-        {
-            editor.reset (rig.processor->createEditorIfNeeded());
-            show (*editor, 842, 520);
-        }
+        startRound();
+        (this->*deeds.at (deed))();
+    }
 
-        switch (random.nextInt (8))
+    void waitForHost() const
+    {
+        do
+            runMessageLoop (50);
+        while (roundsPlayed < roundsStarted);
+    }
+
+private:
+    void startRound() { roundsStarted = roundsStarted + 1; }
+
+    /** False if the thread is to end instead. */
+    bool waitForRound (const std::stop_token& stop, int roundsDone) const
+    {
+        while (roundsDone == roundsStarted && ! stop.stop_requested())
+            juce::Thread::sleep (1);
+
+        return ! stop.stop_requested();
+    }
+
+    void play (const std::stop_token& stop, int seed)
+    {
+        constexpr int changesPerBlock = 8;
+        const auto kinds = parametersByKind (*rig.processor);
+        juce::Random automation (seed);
+
+        for (int changes = 0; waitForRound (stop, roundsPlayed);)
         {
-            case 0: editor->setSize (196 * (1 + random.nextInt (6)), 121 * (1 + random.nextInt (6))); break;
-            case 1: rig.processor->getPresetManager().loadPreset ("Full"); break;
-            case 2: closeWithMenuOpen(); break;
-            case 3: closeWithPopUpOpen(); break;
-            case 4: user.type (*editor, "ctrl + z"); break;
-            default: user.drag (randomSpot(), randomSpot()); break;
+            const auto isLastSweep = roundsRestored > roundsPlayed;
+
+            for (const auto& [id, parameters] : kinds)
+            {
+                pick (automation, parameters)->setValueNotifyingHost (automation.nextFloat());
+
+                if (++changes % changesPerBlock == 0)
+                    playBlock (automation);
+            }
+
+            if (isLastSweep)
+                roundsPlayed = roundsPlayed + 1;
         }
     }
 
-    std::atomic<int> blocksPlayed { 0 }, statesRestored { 0 }, badBlocks { 0 };
-    int menusOpened = 0, popUpsOpened = 0;
-
-private:
-    void play (const std::stop_token& stop, juce::Random automation)
+    void playBlock (juce::Random& automation)
     {
-        // Nearly all parameters are nodes; picked by type, the selectors and switches get their turn as well.
-        std::map<std::string, std::vector<juce::AudioProcessorParameter*>> byKind;
+        auto block = noise (1 + automation.nextInt (400), 0.5f);
+        juce::MidiBuffer midi (juce::MidiMessage::noteOn (1, automation.nextInt (16), 1.0f));
+        rig.processBlock (block, midi);
 
-        for (auto* parameter : rig.processor->getParameters())
-            byKind[static_cast<juce::RangedAudioParameter*> (parameter)
-                       ->paramID.removeCharacters ("0123456789")
-                       .toStdString()]
-                .push_back (parameter);
+        for (int channel = 0; channel < block.getNumChannels(); ++channel)
+            EXPECT_TRUE (std::isfinite (block.getRMSLevel (channel, 0, block.getNumSamples())));
 
-        while (! stop.stop_requested())
-        {
-            for (const auto& kind : byKind)
-                if (automation.nextInt (32) == 0)
-                    pick (automation, kind.second)->setValueNotifyingHost (automation.nextFloat());
-
-            auto block = noise (1 + automation.nextInt (400), 0.5f);
-            juce::MidiBuffer midi (juce::MidiMessage::noteOn (1, automation.nextInt (16), 1.0f));
-            rig.processBlock (block, midi);
-
-            badBlocks += std::isfinite (block.getRMSLevel (0, 0, block.getNumSamples())) ? 0 : 1;
-            ++blocksPlayed;
-            juce::Thread::sleep (2);
-        }
+        juce::Thread::sleep (5);
     }
 
     void saveAndRestore (const std::stop_token& stop)
@@ -88,38 +129,99 @@ private:
         juce::MemoryBlock first, latest;
         rig.processor->getStateInformation (first);
 
-        while (! stop.stop_requested())
+        while (waitForRound (stop, roundsRestored))
         {
-            rig.processor->getStateInformation (latest);
-            const auto& data = ++statesRestored % 2 == 0 ? first : latest;
+            const auto isBackToFirst = roundsRestored % 2 != 0;
+
+            if (! isBackToFirst)
+                rig.processor->getStateInformation (latest);
+
+            const auto& data = isBackToFirst ? first : latest;
             rig.processor->setStateInformation (data.getData(), static_cast<int> (data.getSize()));
-            juce::Thread::sleep (400);
+            roundsRestored = roundsRestored + 1;
         }
     }
 
-    Spot randomSpot() { return Spot::within (*editor, random.nextFloat(), 0.08f + 0.87f * random.nextFloat()); }
+    void open()
+    {
+        editor.reset (rig.processor->createEditorIfNeeded());
+        show (*editor, 842, 520);
+    }
+
+    void resize()
+    {
+        for (const auto scale : { 1 + random.nextInt (3), 5 + random.nextInt (2) })
+        {
+            editor->setSize (196 * scale, 121 * scale);
+            picture (*editor);
+        }
+    }
+
+    void loadPreset() { EXPECT_TRUE (presets.loadPreset ("Full")); }
+
+    void editAndUndo()
+    {
+        const auto randomSpot = [this]
+        {
+            const auto x = random.nextFloat();
+            return Spot::within (*editor, x, 0.08f + 0.87f * random.nextFloat());
+        };
+
+        for (int drag = 0; drag < 8; ++drag)
+        {
+            const auto from = randomSpot();
+            user.drag (from, randomSpot());
+            runMessageLoop (10);
+            juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
+        }
+
+        EXPECT_TRUE (user.type (*editor, "ctrl + l"));
+        EXPECT_TRUE (user.type (*editor, "ctrl + z"));
+    }
+
+    void close()
+    {
+        rig.processor->editorBeingDeleted (editor.get());
+        editor.reset();
+    }
 
     void closeWithMenuOpen()
     {
-        pick (random, findAll<juce::ComboBox> (*editor))->showPopup();
-        menusOpened += juce::Component::getCurrentlyModalComponent() != nullptr ? 1 : 0;
-        runMessageLoop (random.nextInt (60));
-        editor.reset();
+        closeWhileOpen ([this] { pick (random, findAll<juce::ComboBox> (*editor))->showPopup(); });
     }
 
     void closeWithPopUpOpen()
     {
-        auto& box = *pick (random, findAll<DropBox> (*editor));
-        box.onOpenCurve();
-        runMessageLoop (random.nextInt (60));
-        popUpsOpened += juce::Component::getCurrentlyModalComponent() != nullptr ? 1 : 0;
-        editor.reset();
+        closeWhileOpen ([this] { pick (random, findAll<DropBox> (*editor))->onOpenCurve(); });
     }
 
+    void closeWhileOpen (const std::function<void()>& popUp)
+    {
+        const auto isOpen = [] { return juce::Component::getCurrentlyModalComponent() != nullptr; };
+
+        popUp();
+        waitForHost();
+        startRound();
+
+        // The host may have taken away the control that it belonged to.
+        if (! isOpen())
+            popUp();
+
+        EXPECT_TRUE (isOpen());
+        close();
+        EXPECT_FALSE (isOpen());
+    }
+
+    std::vector<void (BusyInstance::*)()> deeds;
     Rig rig;
+    Service::PresetManager& presets = rig.processor->getPresetManager();
     juce::Random random;
     User user;
     std::unique_ptr<juce::AudioProcessorEditor> editor;
+
+    // Relaxed, since any ordering that the test added between the threads would hide races from the sanitizer.
+    Relaxed<int> roundsStarted, roundsRestored, roundsPlayed;
+
     std::jthread audioThread, workerThread;
 };
 } // namespace
@@ -129,27 +231,20 @@ TEST (Stress, TwoInstancesBearEverythingAtOnce)
 {
     const auto seed = juce::SystemStats::getEnvironmentVariable ("VELLICOR_SEED", "1").getIntValue();
     std::printf ("VELLICOR_SEED=%d\n", seed);
+    std::fflush (stdout);
 
-    BusyInstance first (seed), second (seed + 100);
-
-    for (int round = 0; round < 40; ++round)
     {
-        for (auto* instance : { &first, &second })
+        BusyInstance first (seed), second (seed + 100);
+
+        for (size_t deed = 0; deed < BusyInstance::deedCount; ++deed)
         {
-            instance->act();
-            runMessageLoop (40);
-            juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
+            first.act (deed);
+            second.act (deed);
+            first.waitForHost();
+            second.waitForHost();
         }
     }
 
-    for (const auto* instance : { &first, &second })
-    {
-        EXPECT_EQ (instance->badBlocks, 0);
-        EXPECT_GT (instance->blocksPlayed, 0);
-        EXPECT_GT (instance->statesRestored, 0);
-    }
-
-    EXPECT_GT (first.menusOpened + second.menusOpened, 0);
-    EXPECT_GT (first.popUpsOpened + second.popUpsOpened, 0);
+    // Whatever was deferred arrives after its instance has gone.
     runMessageLoop (100);
 }
