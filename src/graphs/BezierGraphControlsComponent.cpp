@@ -1,5 +1,7 @@
 #include "graphs/BezierGraphControlsComponent.h"
 
+#include "controls/Proportions.h"
+
 namespace Korvanth
 {
 namespace
@@ -32,7 +34,7 @@ BezierGraphControlsComponent::BezierGraphControlsComponent (EditorContext& conte
 
 void BezierGraphControlsComponent::paint (juce::Graphics& g)
 {
-    const auto ofWidth = [this] (float share) { return static_cast<float> (truncatedShare (share, getWidth())); };
+    const auto ofWidth = [this] (float share) { return static_cast<float> (partOf (getWidth(), share)); };
     const auto width = static_cast<float> (getWidth()), height = static_cast<float> (getHeight());
     const auto band = std::trunc (FooterStrip::captionBand * height);
 
@@ -68,9 +70,9 @@ void BezierGraphControlsComponent::resized()
 {
     auto area = getLocalBounds().withHeight (static_cast<int> (stripHeightShare * getHeight()));
 
-    presetBar.setBounds (area.removeFromLeft (truncatedShare (presetShare, getWidth())));
-    viewStrip.setBounds (area.removeFromLeft (truncatedShare (viewShare, getWidth())));
-    rateControl.setBounds (area.removeFromLeft (truncatedShare (rateShare, getWidth())));
-    playbackStrip.setBounds (area.removeFromLeft (truncatedShare (playbackShare, getWidth())));
+    presetBar.setBounds (area.removeFromLeft (partOf (getWidth(), presetShare)));
+    viewStrip.setBounds (area.removeFromLeft (partOf (getWidth(), viewShare)));
+    rateControl.setBounds (area.removeFromLeft (partOf (getWidth(), rateShare)));
+    playbackStrip.setBounds (area.removeFromLeft (partOf (getWidth(), playbackShare)));
 }
 } // namespace Korvanth

@@ -1,5 +1,6 @@
 #include "graphs/BezierGraphPreset.h"
 
+#include "controls/Proportions.h"
 #include "core/ParameterIds.h"
 
 namespace Korvanth
@@ -110,19 +111,17 @@ void BezierGraphPreset::select (int index)
 
 void BezierGraphPreset::resized()
 {
-    const auto ofWidth = [this] (float share) { return truncatedShare (share, getWidth()); };
+    const auto ofWidth = [this] (float share) { return partOf (getWidth(), share); };
     const auto row = getControlRow();
     const auto top = getCaptionArea().getY();
     const auto margin = ofWidth (0.05f);
 
-    const auto arrow =
-        insetCrosswise ({ truncatedShare (1.1f, margin), top, ofWidth (0.34f) / 2, row.getHeight() / 2 }, 0.2f);
+    const auto arrow = insetCrosswise ({ partOf (margin, 1.1f), top, ofWidth (0.34f) / 2, row.getHeight() / 2 }, 0.2f);
     next.setBounds (arrow.translated (0, proportionOfHeight (0.385f)));
-    previous.setBounds (
-        arrow.translated (0, truncatedShare (0.3f, getHeight()) + truncatedShare (0.575f, row.getHeight())));
+    previous.setBounds (arrow.translated (0, partOf (getHeight(), 0.3f) + partOf (row.getHeight(), 0.575f)));
 
     const auto third = row.withWidth (ofWidth (0.33f));
     menu.setBounds (insetCrosswise (third.withX (margin + ofWidth (0.19f)), 0.115f));
-    saveButton.setBounds (insetCrosswise (third.withX (margin + truncatedShare (1.8f, third.getWidth())), 0.015f));
+    saveButton.setBounds (insetCrosswise (third.withX (margin + partOf (third.getWidth(), 1.8f)), 0.015f));
 }
 } // namespace Korvanth

@@ -1,6 +1,7 @@
 #include "graphs/FooterStrip.h"
 
 #include "controls/Fonts.h"
+#include "controls/Proportions.h"
 
 namespace Korvanth
 {
@@ -25,17 +26,17 @@ void FooterStrip::addControl (juce::Component& control, const juce::String& id, 
 
 juce::Rectangle<int> FooterStrip::getCaptionArea() const
 {
-    return { 0, truncatedShare (captionTop, getHeight()), getWidth(), truncatedShare (captionBand, getHeight()) };
+    return { 0, partOf (getHeight(), captionTop), getWidth(), partOf (getHeight(), captionBand) };
 }
 
 juce::Rectangle<int> FooterStrip::getControlRow() const
 {
-    return { 0, getCaptionArea().getBottom(), getWidth(), truncatedShare (1.0f - captionBand, getHeight()) };
+    return { 0, getCaptionArea().getBottom(), getWidth(), partOf (getHeight(), 1.0f - captionBand) };
 }
 
 juce::Rectangle<int> FooterStrip::insetCrosswise (juce::Rectangle<int> area, float share)
 {
-    return area.reduced (truncatedShare (share, area.getHeight()), truncatedShare (share, area.getWidth()));
+    return area.reduced (partOf (area.getHeight(), share), partOf (area.getWidth(), share));
 }
 
 void FooterStrip::paint (juce::Graphics& g)

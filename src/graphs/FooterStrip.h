@@ -4,12 +4,6 @@
 
 namespace Korvanth
 {
-/** A share of a length, cut down to whole pixels. */
-constexpr int truncatedShare (float share, int length)
-{
-    return static_cast<int> (share * static_cast<float> (length));
-}
-
 /** One column of a curve's footer: a caption over a row of controls, each with its help text. */
 class FooterStrip : public juce::Component
 {

@@ -1,5 +1,7 @@
 #include "graphs/GraphComponent.h"
 
+#include "controls/Proportions.h"
+
 namespace Korvanth
 {
 GraphComponent::GraphComponent (EditorContext& context, GraphPresetManagers& presetManagers)
@@ -52,9 +54,9 @@ void GraphComponent::resized()
 {
     constexpr auto rackShare = 0.1f, frameShare = 0.9f;
 
-    rack.setBounds (0, 0, getWidth(), truncatedShare (rackShare, getHeight()));
+    rack.setBounds (0, 0, getWidth(), partOf (getHeight(), rackShare));
 
     for (auto* frame : frames)
-        frame->setBounds (0, rack.getBottom(), getWidth(), truncatedShare (frameShare, getHeight()));
+        frame->setBounds (0, rack.getBottom(), getWidth(), partOf (getHeight(), frameShare));
 }
 } // namespace Korvanth

@@ -194,6 +194,15 @@ TEST_P (CurveGestures, AClickRemovesNeitherAnEndNorANodeThatWasMoved)
     EXPECT_TRUE (hasNodes (nodes, zigzag));
 }
 
+TEST_P (CurveGestures, ADoubleClickOnANodeInAStraightLineDoesNotDoubleIt)
+{
+    const std::vector<Node> line { { 0.0f, 0.5f }, { 0.5f, 0.5f }, { 1.0f, 0.5f } };
+
+    draw (line);
+    user.doubleClick (at (0.5f, 0.5f));
+    EXPECT_TRUE (hasNodes (nodes, line));
+}
+
 TEST_P (CurveGestures, AltDoubleClickAndANewNodeStraightenTheirSegments)
 {
     draw ({ { 0.0f, 0.0f }, { 0.5f, 1.0f, 0.9f }, { 1.0f, 0.0f, 0.2f } });

@@ -67,15 +67,15 @@ void CurveEditor::mouseDown (const juce::MouseEvent& event)
     mouseMove (event);
     gesture.emplace (state, getView(), event.getPosition().toFloat());
 
+    if (event.getNumberOfClicks() == 1)
+        clicksAddedNode = false;
+
     if (hover.isOnCurve && hover.node == -1 && ! event.mods.isAltDown() && ! asksForRandomFill (event.mods))
     {
         insertNode (gesture->press);
         setHoveredNode (getView().findNodeAt (gesture->press));
-        gesture->hasAddedNode = true;
+        clicksAddedNode = true;
     }
-
-    if (event.getNumberOfClicks() == 1)
-        firstClickAddedNode = gesture->hasAddedNode;
 }
 
 void CurveEditor::mouseDrag (const juce::MouseEvent& event)
@@ -106,7 +106,7 @@ void CurveEditor::mouseUp (const juce::MouseEvent& event)
     if (! gesture.has_value())
         return;
 
-    const auto keepsNode = gesture->hasAddedNode || firstClickAddedNode || asksForRandomFill (event.mods);
+    const auto keepsNode = clicksAddedNode || asksForRandomFill (event.mods);
 
     if (! gesture->hasMoved && ! keepsNode)
         nodes.removeNode (hover.node);
@@ -131,7 +131,7 @@ void CurveEditor::mouseDoubleClick (const juce::MouseEvent& event)
         nodes.clearCurve();
     else if (keys.isAltDown())
         straightenSegment (getView().findSegmentAt (press.x));
-    else if (! firstClickAddedNode)
+    else if (! clicksAddedNode)
         insertNode (press);
 
     repaint();

@@ -58,7 +58,6 @@ private:
         const int segment;
 
         bool hasMoved = false;
-        bool hasAddedNode = false;
         bool hidesPointer = false;
         bool returnsPointer = false;
 
@@ -97,7 +96,7 @@ private:
     CurveView viewAtLastTick;
     std::optional<Gesture> gesture;
 
-    /** The first click of a double-click on the curve adds the node, so the second has nothing left to do. */
-    bool firstClickAddedNode = false;
+    /** A click or double-click adds one node at most, and does not remove the one that it added. */
+    bool clicksAddedNode = false;
 };
 } // namespace Korvanth
