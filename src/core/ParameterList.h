@@ -30,7 +30,10 @@ public:
         add<juce::AudioParameterChoice> (id, name, choices, defaultIndex);
     }
 
-    juce::AudioProcessorValueTreeState::ParameterLayout toLayout() && { return std::move (layout); }
+    juce::AudioProcessorValueTreeState::ParameterLayout toLayout() &&
+    {
+        return { parameters.begin(), parameters.end() };
+    }
 
 private:
     static constexpr int versionHint = 2;
@@ -38,9 +41,10 @@ private:
     template <typename Parameter, typename... Arguments>
     void add (const juce::String& id, const Arguments&... arguments)
     {
-        layout.add (std::make_unique<Parameter> (juce::ParameterID (id, versionHint), arguments...));
+        parameters.push_back (std::make_unique<Parameter> (juce::ParameterID (id, versionHint), arguments...));
     }
 
-    juce::AudioProcessorValueTreeState::ParameterLayout layout;
+    // A layout moves all that it holds with every addition, so it is given the thousands of parameters at once.
+    std::vector<std::unique_ptr<juce::RangedAudioParameter>> parameters;
 };
 } // namespace Korvanth
