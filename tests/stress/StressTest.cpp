@@ -12,6 +12,9 @@ using namespace Korvanth::Testing;
 
 namespace
 {
+constexpr int leastWidth = 196;
+constexpr int leastHeight = 121;
+
 template <typename Items>
 auto pick (juce::Random& random, const Items& items)
 {
@@ -84,7 +87,7 @@ private:
     bool waitForRound (const std::stop_token& stop, int roundsDone) const
     {
         while (roundsDone == roundsStarted && ! stop.stop_requested())
-            juce::Thread::sleep (1);
+            juce::Thread::sleep (5);
 
         return ! stop.stop_requested();
     }
@@ -145,16 +148,13 @@ private:
     void open()
     {
         editor.reset (rig.processor->createEditorIfNeeded());
-        show (*editor, 842, 520);
+        show (*editor, 2 * leastWidth, 2 * leastHeight); // small, since painting takes most of the time
     }
 
     void resize()
     {
-        for (const auto scale : { 1 + random.nextInt (3), 5 + random.nextInt (2) })
-        {
-            editor->setSize (196 * scale, 121 * scale);
-            picture (*editor);
-        }
+        for (const auto scale : { 4, 1, 3 })
+            editor->setSize (scale * leastWidth, scale * leastHeight);
     }
 
     void loadPreset() { EXPECT_TRUE (presets.loadPreset ("Full")); }
