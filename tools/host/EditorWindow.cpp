@@ -1,6 +1,7 @@
 #include "host/EditorWindow.h"
 
 #include "host/Failure.h"
+#include "host/WindowPicture.h"
 
 namespace Korvanth::Host
 {
@@ -29,11 +30,11 @@ EditorWindow::~EditorWindow()
 
 juce::Image EditorWindow::takePicture() const
 {
-    const auto picture = juce::createSnapshotOfNativeWindow (getWindowHandle());
+    auto picture = pictureOfWindow (*this);
 
     if (! picture.isValid())
         throw Failure ("the window system gives no picture of the editor");
 
-    return picture.getClippedImage (getLocalBounds()); // on Windows it has the size of the frame
+    return picture;
 }
 } // namespace Korvanth::Host
