@@ -9,7 +9,7 @@ namespace Korvanth
 {
 namespace
 {
-constexpr int dragPixels = 1000;
+constexpr int faderDragPixels = 1000;
 
 // As fractions of the control's height.
 constexpr std::array barY { 0.1f, 0.25f };
@@ -72,7 +72,7 @@ BindableHorizontalSliderComponent::BindableHorizontalSliderComponent (EditorCont
 {
     setComponentID (ids.valueWord);
     dropLeft.wheelSetsAmount = dropRight.wheelSetsAmount = true;
-    slider.setMouseDragSensitivity (dragPixels);
+    slider.setMouseDragSensitivity (faderDragPixels);
     slider.setLookAndFeel (mixerLook);
     addValueControl (slider);
 

@@ -31,7 +31,7 @@ void HelpComponent::resized()
 {
     constexpr int indent = 10;
 
-    label.setFont (Fonts::standard (static_cast<float> (getHeight() / 2)));
+    label.setFont (Fonts::standard (std::floor (0.5f * static_cast<float> (getHeight()))));
     label.setBounds (getLocalBounds().withX (indent));
 }
 
