@@ -1,6 +1,7 @@
 #include "engines/delay/TRADTime.h"
 
 #include "engines/kit/Frequencies.h"
+#include "engines/kit/Stages.h"
 
 namespace Korvanth
 {
@@ -48,12 +49,7 @@ void TRADTime::prepare (const juce::dsp::ProcessSpec& spec, int variantIndex, Se
     dampingFilter.prepare (spec);
     panner.prepare (spec.sampleRate);
     diffuser.prepare (spec);
-
-    compressor.prepare (spec);
-    compressor.setThreshold (0.0f);
-    compressor.setRatio (1.5f);
-    compressor.setAttack (1.5f);
-    compressor.setRelease (25.0f);
+    prepareCompressor (compressor, spec, { .thresholdDb = 0.0f, .ratio = 1.5f, .attackMs = 1.5f, .releaseMs = 25.0f });
 
     for (auto* lfo : { &flutterLfo, &duckLfo, &modLfoLeft, &modLfoRight })
         lfo->sampleRate = spec.sampleRate;

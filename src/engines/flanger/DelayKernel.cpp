@@ -1,6 +1,7 @@
 #include "engines/flanger/DelayKernel.h"
 
 #include "engines/kit/Frequencies.h"
+#include "engines/kit/Stages.h"
 
 namespace Korvanth
 {
@@ -10,20 +11,14 @@ namespace
 constexpr double maxDelaySeconds = 0.125;
 constexpr double glideSeconds = 0.25;
 constexpr float feedbackScale = 0.75f;
-constexpr float limiterThresholdDb = -0.03f;
+
+constexpr CompressorSettings softLimit { .thresholdDb = -10.0f, .ratio = 4.0f, .attackMs = 2.0f, .releaseMs = 200.0f };
+constexpr CompressorSettings hardLimit {
+    .thresholdDb = -0.03f, .ratio = 1000.0f, .attackMs = 0.001f, .releaseMs = 50.0f
+};
 
 /** 3.75 dB for what the soft stage takes, and the distance of the threshold from full scale. */
 constexpr float limiterMakeUpGain = 1.5452544f;
-
-void prepareStage (juce::dsp::Compressor<float>& stage, const juce::dsp::ProcessSpec& spec, float thresholdDb,
-                   float ratio, float attackMs, float releaseMs)
-{
-    stage.setThreshold (thresholdDb);
-    stage.setRatio (ratio);
-    stage.setAttack (attackMs);
-    stage.setRelease (releaseMs);
-    stage.prepare (spec);
-}
 } // namespace
 
 void DelayKernel::prepare (const juce::dsp::ProcessSpec& spec)
@@ -35,8 +30,8 @@ void DelayKernel::prepare (const juce::dsp::ProcessSpec& spec)
     maxDelay = static_cast<float> (delayLine.getMaximumDelayInSamples());
     delaySmoother.reset (sampleRate, glideSeconds);
 
-    prepareStage (softStage, spec, -10.0f, 4.0f, 2.0f, 200.0f);
-    prepareStage (hardStage, spec, limiterThresholdDb, 1000.0f, 0.001f, 50.0f);
+    prepareCompressor (softStage, spec, softLimit);
+    prepareCompressor (hardStage, spec, hardLimit);
     toneFilter.prepare (spec);
 }
 

@@ -7,7 +7,7 @@ namespace Korvanth
 namespace
 {
 constexpr float inputHighPassHz = 225.0f;
-constexpr float feedbackScale = 0.95f;
+constexpr float greatestFeedback = 0.95f;
 } // namespace
 
 InletFLNGREngine::InletFLNGREngine (SlotAddress address, SlotControls& slotControls)
@@ -41,7 +41,7 @@ void InletFLNGREngine::process (StereoBlock block) noexcept
     const auto run = [&] (auto& kernel, float feedbackOffset)
     {
         kernel.configure (type, { .sweep = controls.S01.getModulatedValue(),
-                                  .feedback = feedbackScale * controls.S02.getModulatedValue() + feedbackOffset,
+                                  .feedback = greatestFeedback * controls.S02.getModulatedValue() + feedbackOffset,
                                   .amount = controls.S05.getModulatedValue() });
         kernel.process (block);
     };

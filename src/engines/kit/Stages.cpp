@@ -55,12 +55,18 @@ void MixStage::mixWet (StereoBlock block, float wetProportion) noexcept
     mixer.mixWetSamples (block);
 }
 
+void prepareCompressor (juce::dsp::Compressor<float>& compressor, const juce::dsp::ProcessSpec& spec,
+                        CompressorSettings settings)
+{
+    compressor.setThreshold (settings.thresholdDb);
+    compressor.setRatio (settings.ratio);
+    compressor.setAttack (settings.attackMs);
+    compressor.setRelease (settings.releaseMs);
+    compressor.prepare (spec);
+}
+
 void prepareSafetyCompressor (juce::dsp::Compressor<float>& compressor, const juce::dsp::ProcessSpec& spec)
 {
-    compressor.prepare (spec);
-    compressor.setAttack (0.0f);
-    compressor.setRatio (2.0f);
-    compressor.setRelease (50.0f);
-    compressor.setThreshold (-3.0f);
+    prepareCompressor (compressor, spec, { .thresholdDb = -3.0f, .ratio = 2.0f, .attackMs = 0.0f, .releaseMs = 50.0f });
 }
 } // namespace Korvanth

@@ -44,6 +44,14 @@ private:
     juce::dsp::DryWetMixer<float> mixer;
 };
 
+struct CompressorSettings
+{
+    float thresholdDb, ratio, attackMs, releaseMs;
+};
+
+void prepareCompressor (juce::dsp::Compressor<float>& compressor, const juce::dsp::ProcessSpec& spec,
+                        CompressorSettings settings);
+
 /** The fixed compressor that ends the audio road: 2:1 above -3 dB. */
 void prepareSafetyCompressor (juce::dsp::Compressor<float>& compressor, const juce::dsp::ProcessSpec& spec);
 } // namespace Korvanth
