@@ -2,6 +2,11 @@
 
 namespace Korvanth
 {
+InletBitcrushEngine::InletBitcrushEngine (SlotAddress address, SlotControls& slotControls)
+    : EffectEngine (EffectKind::bitcrush, address, slotControls)
+{
+}
+
 void InletBitcrushEngine::prepareToPlay (const juce::dsp::ProcessSpec& spec)
 {
     constexpr auto firstWarpOffset = 0.001f;

@@ -10,10 +10,7 @@ namespace Korvanth
 class InletBitcrushEngine final : public EffectEngine
 {
 public:
-    InletBitcrushEngine (SlotAddress address, SlotControls& slotControls)
-        : EffectEngine (EffectKind::bitcrush, address, slotControls)
-    {
-    }
+    InletBitcrushEngine (SlotAddress address, SlotControls& slotControls);
 
     void updateParameters (const Transport& transport, ModulationContext& context) noexcept override;
     void process (StereoBlock block) noexcept override;

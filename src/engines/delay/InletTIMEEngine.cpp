@@ -2,6 +2,11 @@
 
 namespace Korvanth
 {
+InletTIMEEngine::InletTIMEEngine (SlotAddress address, SlotControls& slotControls)
+    : EffectEngine (EffectKind::delay, address, slotControls)
+{
+}
+
 void InletTIMEEngine::prepareToPlay (const juce::dsp::ProcessSpec& spec)
 {
     switches = { .pingPong = controls.B01.isOn(), .wide = controls.B02.isOn() };

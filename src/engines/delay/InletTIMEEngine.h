@@ -12,10 +12,7 @@ namespace Korvanth
 class InletTIMEEngine final : public EffectEngine
 {
 public:
-    InletTIMEEngine (SlotAddress address, SlotControls& slotControls)
-        : EffectEngine (EffectKind::delay, address, slotControls)
-    {
-    }
+    InletTIMEEngine (SlotAddress address, SlotControls& slotControls);
 
     void updateParameters (const Transport& transport, ModulationContext& context) noexcept override;
     void process (StereoBlock block) noexcept override;

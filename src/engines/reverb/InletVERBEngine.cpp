@@ -2,6 +2,11 @@
 
 namespace Korvanth
 {
+InletVERBEngine::InletVERBEngine (SlotAddress address, SlotControls& slotControls)
+    : EffectEngine (EffectKind::reverb, address, slotControls)
+{
+}
+
 void InletVERBEngine::prepareToPlay (const juce::dsp::ProcessSpec& spec)
 {
     core.prepare (spec, modeIndex(),

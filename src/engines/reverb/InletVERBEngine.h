@@ -10,10 +10,7 @@ namespace Korvanth
 class InletVERBEngine final : public EffectEngine
 {
 public:
-    InletVERBEngine (SlotAddress address, SlotControls& slotControls)
-        : EffectEngine (EffectKind::reverb, address, slotControls)
-    {
-    }
+    InletVERBEngine (SlotAddress address, SlotControls& slotControls);
 
     void updateParameters (const Transport& transport, ModulationContext& context) noexcept override;
     void process (StereoBlock block) noexcept override;

@@ -16,6 +16,11 @@ std::optional<GlitchState::Source> glitchSource (int sourceIndex, const Modulati
 }
 } // namespace
 
+InletUTILITYEngine::InletUTILITYEngine (SlotAddress address, SlotControls& slotControls)
+    : EffectEngine (EffectKind::utility, address, slotControls)
+{
+}
+
 void InletUTILITYEngine::prepareToPlay (const juce::dsp::ProcessSpec& spec)
 {
     core.prepare (spec, controls.S01.modulatedValue());

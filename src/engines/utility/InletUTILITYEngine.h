@@ -11,10 +11,7 @@ namespace Korvanth
 class InletUTILITYEngine final : public EffectEngine
 {
 public:
-    InletUTILITYEngine (SlotAddress address, SlotControls& slotControls)
-        : EffectEngine (EffectKind::utility, address, slotControls)
-    {
-    }
+    InletUTILITYEngine (SlotAddress address, SlotControls& slotControls);
 
     void updateParameters (const Transport& transport, ModulationContext& context) noexcept override;
     void process (StereoBlock block) noexcept override;
