@@ -7,7 +7,7 @@ namespace Korvanth
 {
 namespace
 {
-const juce::Colour menuTextColour { 0xff262626 };
+const juce::Colour textColour { 0xff262626 };
 } // namespace
 
 void MenuLook::drawComboBox (juce::Graphics& g, int, int, bool isDown, int, int, int, int, juce::ComboBox& box)
@@ -39,7 +39,7 @@ void MenuLook::drawPopupMenuBackground (juce::Graphics& g, int, int)
 void MenuLook::drawPopupMenuSectionHeader (juce::Graphics& g, const juce::Rectangle<int>&, const juce::String& name)
 {
     g.setFont (menuFont (fontScales.header, openBox.getHeight()));
-    g.setColour (menuTextColour);
+    g.setColour (textColour);
     g.drawText (name, openBox, juce::Justification::centred);
 }
 
@@ -47,7 +47,7 @@ void MenuLook::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>&
                                   bool isTicked, bool, const juce::String& text, const juce::String&,
                                   const juce::Drawable*, const juce::Colour*)
 {
-    g.setColour (menuTextColour);
+    g.setColour (textColour);
     drawRow (g, area, text, isTicked);
 
     if (isHighlighted)
