@@ -2,8 +2,7 @@
 
 namespace Korvanth
 {
-void PresetSaveDialog::open (const juce::String& title, const juce::File& folder, const juce::String& extension,
-                             Callback onChosen)
+void PresetSaveDialog::open (const juce::File& folder, const juce::String& extension, Callback onChosen)
 {
     if (std::exchange (isOpen, true))
         return;
@@ -27,7 +26,7 @@ void PresetSaveDialog::open (const juce::String& title, const juce::File& folder
         return;
     }
 
-    chooser = std::make_unique<juce::FileChooser> (title, folder, "*" + suffix);
+    chooser = std::make_unique<juce::FileChooser> ("Please enter the name of the preset to save", folder, "*" + suffix);
     chooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles,
                           [finish] (const juce::FileChooser& closed) { finish (closed.getResult()); });
 }

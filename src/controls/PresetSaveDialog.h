@@ -10,10 +10,13 @@ class PresetSaveDialog
 public:
     using Callback = std::function<void (const juce::File&)>;
 
+    /** For the help line, when the chosen file cannot be written. */
+    static constexpr auto failureWarning = "Warning: could not save the preset.";
+
     /** Calls back with the chosen file, its extension ("rvl" or ".rvl") added if the user left it out. There is no call
         if the user cancels or this object is gone, so its owner may capture `this`. Does nothing while already open.
     */
-    void open (const juce::String& title, const juce::File& folder, const juce::String& extension, Callback onChosen);
+    void open (const juce::File& folder, const juce::String& extension, Callback onChosen);
 
     /** While set, this answers at once in the user's place, and no dialog opens. An empty file cancels. */
     static inline std::function<juce::File (const juce::File& folder)> scriptedAnswer;

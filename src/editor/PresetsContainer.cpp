@@ -1,5 +1,6 @@
 #include "editor/PresetsContainer.h"
 
+#include "controls/PresetMenu.h"
 #include "controls/Proportions.h"
 #include "controls/SillyColors.h"
 #include "core/InletDefinitions.h"
@@ -33,8 +34,8 @@ PresetsContainer::PresetsContainer (EditorContext& context, Service::PresetManag
 
     saveButton.onClick = [this]
     {
-        saveDialog.open ("Please enter the name of the preset to save", presets.getSaveFolder(),
-                         Service::PresetManager::extension, [this] (const juce::File& file) { save (file); });
+        saveDialog.open (presets.getSaveFolder(), Service::PresetManager::extension,
+                         [this] (const juce::File& file) { save (file); });
     };
     previousButton.onClick = [this] { loadNeighbour (-1); };
     nextButton.onClick = [this] { loadNeighbour (1); };
@@ -74,27 +75,7 @@ void PresetsContainer::showHelpFor (juce::Component* control)
 
 void PresetsContainer::rebuildMenu()
 {
-    juce::StringArray listed;
-
-    const auto addFolder = [&] (const juce::String& title, const juce::StringArray& names)
-    {
-        juce::PopupMenu folder;
-
-        for (const auto& name : names)
-        {
-            listed.add (name);
-            folder.addItem (listed.size(), name);
-        }
-
-        presetMenu.getRootMenu()->addSubMenu (title, std::move (folder));
-    };
-
-    presetMenu.clear (juce::dontSendNotification);
-
-    for (const auto& folderName : presets.getFolderNames())
-        addFolder (folderName, presets.getPresetsInFolder (folderName));
-
-    addFolder ("Misc.", presets.getPresetNames());
+    const auto listed = fillPresetMenu (presetMenu, presets);
     presetMenu.setSelectedId (listed.indexOf (presets.getCurrentPreset()) + 1, juce::dontSendNotification);
 }
 
@@ -134,6 +115,6 @@ void PresetsContainer::save (const juce::File& file)
     if (presets.savePreset (file))
         rebuildMenu();
     else
-        postHelpMessage ("Warning: could not save the preset.", HelpKind::warning);
+        postHelpMessage (PresetSaveDialog::failureWarning, HelpKind::warning);
 }
 } // namespace Korvanth

@@ -1,5 +1,6 @@
 #include "graphs/BezierGraphPreset.h"
 
+#include "controls/PresetMenu.h"
 #include "controls/Proportions.h"
 #include "core/ParameterIds.h"
 
@@ -46,27 +47,7 @@ bool BezierGraphPreset::savePreset (const juce::File& file)
 
 void BezierGraphPreset::rebuildMenu()
 {
-    juce::StringArray listed;
-
-    const auto addFolder = [&] (const juce::String& title, const juce::StringArray& presets)
-    {
-        juce::PopupMenu folder;
-
-        for (const auto& name : presets)
-        {
-            listed.add (name);
-            folder.addItem (listed.size(), name);
-        }
-
-        menu.getRootMenu()->addSubMenu (title, folder);
-    };
-
-    menu.clear (juce::dontSendNotification);
-
-    for (const auto& name : manager.getFolderNames())
-        addFolder (name, manager.getPresetsInFolder (name));
-
-    addFolder ("Misc.", manager.getPresetNames());
+    const auto listed = fillPresetMenu (menu, manager);
 
     if (pickedIndex != -1)
         menu.setSelectedId (findCurrentPreset (listed) + 1, juce::dontSendNotification);

@@ -36,11 +36,11 @@ void GraphComponent::showGraph()
 
 void GraphComponent::askToSave (BezierGraphPreset& bar, const juce::File& folder)
 {
-    saveDialog.open ("Please enter the name of the preset to save", folder, GraphPresetManager::extension,
+    saveDialog.open (folder, GraphPresetManager::extension,
                      [this, &bar] (const juce::File& file)
                      {
                          if (! bar.savePreset (file))
-                             help.postHelpMessage ("Warning: could not save the preset.", HelpKind::warning);
+                             help.postHelpMessage (PresetSaveDialog::failureWarning, HelpKind::warning);
                      });
 }
 
