@@ -22,7 +22,7 @@ juce::Path chevronUp()
 juce::Path chevronDown()
 {
     auto path = chevronUp();
-    path.applyTransform (juce::AffineTransform::verticalFlip (1200.0f));
+    path.applyTransform (juce::AffineTransform::verticalFlip (boxSide));
     return path;
 }
 

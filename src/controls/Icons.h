@@ -2,9 +2,11 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/*  The icons of the preset bars and the combo boxes, each drawn in a box of 1200 by 1200 units. */
+/*  The icons of the preset bars and the combo boxes, each drawn in a square box. */
 namespace Korvanth::Icons
 {
+inline constexpr float boxSide = 1200.0f;
+
 juce::Path floppy();
 juce::Path chevronUp();
 juce::Path chevronDown();

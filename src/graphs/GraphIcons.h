@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/*  The icons of a curve's footer. Like the other icons, each is drawn in a box of 1200 by 1200 units. */
+/*  The icons of a curve's footer. Like the other icons, each is drawn in a square of Icons::boxSide. */
 namespace Korvanth::Icons
 {
 juce::Path rings();

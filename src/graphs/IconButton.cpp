@@ -1,5 +1,7 @@
 #include "graphs/IconButton.h"
 
+#include "controls/Icons.h"
+
 namespace Korvanth
 {
 IconButton::IconButton (const juce::String& name, Face faceWhenOff, Face faceWhenOn)
@@ -12,7 +14,6 @@ IconButton::IconButton (const juce::String& name, Face faceWhenOff, Face faceWhe
 
 void IconButton::paintButton (juce::Graphics& g, bool isPointedAt, bool isPressed)
 {
-    constexpr auto designSide = 1200.0f;
     constexpr auto iconShare = 0.85f;
 
     const auto& face = getToggleState() ? on : off;
@@ -20,6 +21,6 @@ void IconButton::paintButton (juce::Graphics& g, bool isPointedAt, bool isPresse
     const auto area = getLocalBounds().toFloat().withSizeKeepingCentre (side, side);
 
     g.setColour (isPressed ? face.down : (isPointedAt ? SillyColors::iconOver : face.normal));
-    g.fillPath (face.icon, juce::AffineTransform::scale (side / designSide).translated (area.getPosition()));
+    g.fillPath (face.icon, juce::AffineTransform::scale (side / Icons::boxSide).translated (area.getPosition()));
 }
 } // namespace Korvanth
