@@ -8,18 +8,6 @@ namespace Korvanth
 namespace
 {
 constexpr auto litProperty = "lit";
-constexpr auto fullProperty = "full";
-
-bool hasFlag (const juce::Button& button, const juce::Identifier& flag)
-{
-    return button.getProperties()[flag];
-}
-
-void setFlag (juce::Button& button, const juce::Identifier& flag, bool value)
-{
-    if (button.getProperties().set (flag, value))
-        button.repaint();
-}
 
 void drawFrame (juce::Graphics& g, const juce::Button& button)
 {
@@ -66,12 +54,13 @@ void Textbutton_inlet_selector_lnf::drawButtonText (juce::Graphics& g, juce::Tex
 
 void Textbutton_inlet_toggle_lnf::setLit (juce::Button& button, bool isLit)
 {
-    setFlag (button, litProperty, isLit);
+    if (button.getProperties().set (litProperty, isLit))
+        button.repaint();
 }
 
 void Textbutton_inlet_toggle_lnf::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool isOver, bool isDown)
 {
-    const auto isLit = button.getToggleState() || hasFlag (button, litProperty);
+    const auto isLit = button.getToggleState() || static_cast<bool> (button.getProperties()[litProperty]);
 
     if (isLit)
         g.fillAll (juce::Colour (0xff404040));
@@ -82,11 +71,6 @@ void Textbutton_inlet_toggle_lnf::drawButtonText (juce::Graphics& g, juce::TextB
         ButtonVeils().draw (g, isOver, isDown);
 
     drawCaption (g, button, isLit ? juce::Colours::whitesmoke : juce::Colours::black);
-}
-
-void Textbutton_add_lnf::setFull (juce::Button& button, bool isFull)
-{
-    setFlag (button, fullProperty, isFull);
 }
 
 void Textbutton_add_lnf::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool isOver, bool isDown)
@@ -105,9 +89,6 @@ void Textbutton_add_lnf::drawButtonText (juce::Graphics& g, juce::TextButton& bu
     g.setColour (halfBlack);
     g.setFont (Fonts::verdana (std::floor (0.8f * height), Fonts::Weight::bold));
     g.drawText (button.getButtonText(), button.getLocalBounds(), juce::Justification::centred);
-
-    if (hasFlag (button, fullProperty))
-        g.fillAll (juce::Colour (0x80f5f5f5));
 }
 
 void Textbutton_left_lnf::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool isOver, bool isDown)
