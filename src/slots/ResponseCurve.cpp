@@ -1,5 +1,7 @@
 #include "slots/ResponseCurve.h"
 
+#include "slots/ViewerStyle.h"
+
 namespace Korvanth
 {
 void ResponseCurve::build (juce::Rectangle<float> area, int pointCount,
@@ -31,14 +33,9 @@ void ResponseCurve::build (juce::Rectangle<float> area, int pointCount,
 
 void ResponseCurve::paint (juce::Graphics& g, juce::Colour colour, float fadeTop) const
 {
-    constexpr juce::uint8 faintAlpha = 32;
-    constexpr juce::uint32 outlineColour = 0xff202020;
-
-    g.setGradientFill (juce::ColourGradient::vertical (colour, fadeTop, grey.withAlpha (faintAlpha), bottom));
+    g.setGradientFill (ViewerStyle::fade (colour, { 0.0f, fadeTop }, { 0.0f, bottom }));
     g.fillPath (shape);
-
-    g.setColour (juce::Colour (outlineColour));
-    g.strokePath (shape, { 0.5f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded });
+    ViewerStyle::strokeOutline (g, shape);
 }
 
 float ImpulseSpectrum::positionOf (int bin) noexcept

@@ -11,8 +11,6 @@ namespace Korvanth
 class ResponseCurve
 {
 public:
-    static inline const juce::Colour grey { 0xff696969 };
-
     /** A curve's height: 0 at the top, for +36 dB, and 1 at the bottom, for -36 dB. */
     static float depthOf (float decibels) noexcept { return (36.0f - decibels) / 72.0f; }
 

@@ -1,26 +1,22 @@
 #include "slots/delay/InletTIMEViewer.h"
 
+#include "engines/delay/DelayVariant.h"
 #include "slots/ViewerStyle.h"
 
 namespace Korvanth
 {
 namespace
 {
-constexpr int timingCount = InletTIMEDefinitions::timingList.size();
-constexpr int timedTypeCount = InletTIMEDefinitions::typeList.size();
-
-double frequencyFactor (int variant)
+double frequencyFactor (DelayVariant variant)
 {
     // Free, fixed, triple, dotted. The modulation types count as free.
-    constexpr double factors[timingCount] { 0.65, 0.7, 0.33, 0.25 };
-    return factors[variant / timingCount < timedTypeCount ? variant % timingCount : 0];
+    constexpr double factors[] { 0.65, 0.7, 0.33, 0.25 };
+    return factors[static_cast<size_t> (variant.timing)];
 }
 
-float rightChannelLift (int variant)
+float rightChannelLift (DelayVariant variant)
 {
-    constexpr auto multiTap = 1, duck = 3;
-    const auto type = variant / timingCount;
-    return type == multiTap || type == duck ? 0.4f : 0.0f;
+    return variant.type == DelayVariant::Type::multiTap || variant.type == DelayVariant::Type::duck ? 0.4f : 0.0f;
 }
 } // namespace
 
@@ -35,7 +31,8 @@ double InletTIMEViewer::depthAt (double position) const
 
     const auto bend = std::pow (position * 0.5 + 0.5, 2.0 * valueOf (damping) + 1.0);
     const auto cycles = position * (1.0 - valueOf (time)) * 4.0 + position + bend;
-    const auto wave = std::cos (frequencyFactor (getVariant()) * juce::MathConstants<double>::twoPi * cycles);
+    const auto wave = std::cos (frequencyFactor (DelayVariant::fromIndex (getVariant()))
+                                * juce::MathConstants<double>::twoPi * cycles);
     const auto decay = 1.0 - (1.0 - valueOf (feedback) * 0.5) * position;
 
     return (wave * decay + 1.0) * 0.5 * waveHeight;
@@ -47,7 +44,7 @@ void InletTIMEViewer::buildPicture()
 
     const auto width = static_cast<float> (getWidth()), height = static_cast<float> (getHeight());
     const auto leftOffset = (1.0f - valueOf (pan)) * panShift;
-    const auto rightOffset = (rightChannelLift (getVariant()) + valueOf (pan)) * panShift;
+    const auto rightOffset = (rightChannelLift (DelayVariant::fromIndex (getVariant())) + valueOf (pan)) * panShift;
     const auto rightDelayPixels = width * 0.005f + valueOf (feedback) * 0.04f * width;
 
     for (auto* curve : { &leftCurve, &rightCurve })

@@ -1,5 +1,6 @@
 #include "slots/filter/InletFLTRComponent.h"
 
+#include "engines/kit/Frequencies.h"
 #include "slots/ValueTexts.h"
 #include "slots/filter/InletFLTRViewer.h"
 
@@ -16,11 +17,6 @@ constexpr auto gainSpanDb = 12.0f;
 float cutoffOf (SliderReading reading)
 {
     return InletDefinitions::frequencyRange.convertFrom0to1 (reading.firstSliderValue);
-}
-
-float audible (float hertz)
-{
-    return std::clamp (hertz, InletDefinitions::minFrequencyHz, InletDefinitions::maxFrequencyHz);
 }
 
 float bipolarDb (float value)
@@ -57,13 +53,14 @@ juce::String brickwallText (SliderReading reading)
 {
     const auto cutoff = cutoffOf (reading);
     const auto halfWidth = juce::mapToLog10 (reading.value, 0.25f * cutoff, 0.75f * cutoff);
-    return juce::String (audible (cutoff + halfWidth) - audible (cutoff - halfWidth)) + " Hz bandwidth range.";
+    return juce::String (clampToAudible (cutoff + halfWidth) - clampToAudible (cutoff - halfWidth))
+           + " Hz bandwidth range.";
 }
 
 juce::String notchText (SliderReading reading)
 {
     const auto cutoff = cutoffOf (reading);
-    return juce::String (audible (cutoff - 0.5f * cutoff * reading.value - 0.05f * cutoff)) + "Hz";
+    return juce::String (clampToAudible (cutoff - 0.5f * cutoff * reading.value - 0.05f * cutoff)) + "Hz";
 }
 
 /** The frequency of a second section, which the slider lifts above the cutoff by up to `reach` times the cutoff. */
@@ -72,7 +69,7 @@ auto upperEdgeText (float reach)
     return [=] (SliderReading reading)
     {
         const auto cutoff = cutoffOf (reading);
-        return juce::String (audible (cutoff + reach * cutoff * reading.value)) + "Hz Range.";
+        return juce::String (clampToAudible (cutoff + reach * cutoff * reading.value)) + "Hz Range.";
     };
 }
 
@@ -83,7 +80,8 @@ auto spanText (float reach, const char* unit)
     {
         const auto cutoff = cutoffOf (reading);
         const auto spread = reach * cutoff * reading.value;
-        return juce::String (audible (cutoff + spread + 0.75f * cutoff) - audible (cutoff - spread - 0.55f * cutoff))
+        return juce::String (clampToAudible (cutoff + spread + 0.75f * cutoff)
+                             - clampToAudible (cutoff - spread - 0.55f * cutoff))
                + unit;
     };
 }

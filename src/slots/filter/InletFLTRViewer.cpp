@@ -2,6 +2,7 @@
 
 #include "engines/filter/FilterKernels.h"
 #include "engines/kit/Frequencies.h"
+#include "slots/ViewerStyle.h"
 
 namespace Korvanth
 {
@@ -102,14 +103,12 @@ void InletFLTRViewer::buildFromImpulse (size_t channel)
 
 void InletFLTRViewer::paintPicture (juce::Graphics& g)
 {
-    constexpr juce::uint32 channelColours[] { 0xff6480a4, 0xffd40000 };
     constexpr juce::uint8 alpha = 140;
 
     for (size_t channel = 0; channel < curves.size(); ++channel)
     {
-        const auto colour =
-            ResponseCurve::grey.interpolatedWith (juce::Colour (channelColours[channel]), valueOf (S06));
-        curves[channel].paint (g, colour.withAlpha (alpha), 0.5f * static_cast<float> (getHeight()));
+        const auto colour = ViewerStyle::tint (ViewerStyle::channelColours[channel], valueOf (S06), alpha);
+        curves[channel].paint (g, colour, 0.5f * static_cast<float> (getHeight()));
     }
 }
 } // namespace Korvanth

@@ -1,5 +1,6 @@
 #include "slots/flanger/InletFLNGViewer.h"
 
+#include "slots/ViewerStyle.h"
 #include "slots/flanger/FlangerResponse.h"
 
 namespace Korvanth
@@ -112,8 +113,7 @@ void InletFLNGViewer::paintPicture (juce::Graphics& g)
 {
     constexpr juce::uint8 alpha = 89;
 
-    const auto teal = juce::Colours::green.interpolatedWith (juce::Colours::blue, 0.5f);
-    const auto colour = ResponseCurve::grey.interpolatedWith (teal, valueOf (S06)).withAlpha (alpha);
+    const auto colour = ViewerStyle::tint (ViewerStyle::greenBlue, valueOf (S06), alpha);
 
     for (const auto& curve : curves)
         curve.paint (g, colour, 0.0f);

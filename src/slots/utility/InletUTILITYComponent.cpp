@@ -9,8 +9,7 @@ namespace
 {
 using namespace ValueTexts;
 using enum ControlLayout;
-
-constexpr int stereoizerMode = 2, latchMode = 4, glitchMode = 5;
+using Mode = UtilityCore::Mode;
 
 float bipolar (float value)
 {
@@ -109,11 +108,11 @@ std::vector<InletPage::ButtonRole> InletUTILITYComponent::getButtonRoles (juce::
     constexpr auto stripTop = 0.89285713f, stripHeight = 0.09642857f;
     const juce::Rectangle strip (0, partOf (getHeight(), stripTop), getWidth(), partOf (getHeight(), stripHeight));
 
-    if (getType() == glitchMode)
+    if (static_cast<Mode> (getType()) == Mode::glitch)
         return { { "BIND", "First drop a graph onto the dropbox, then modulate the graph to start glitching.",
                    ButtonStyle::bindBox, controls.sliders[0].getBounds() } };
 
-    if (getType() == latchMode)
+    if (static_cast<Mode> (getType()) == Mode::latch)
         return { { "LATCH",
                    "Press the latch button to trigger, or drop a binding to automate the latch. Note, the the latch "
                    "will trigger when a control is past the 1/2 way mark.",
@@ -124,7 +123,7 @@ std::vector<InletPage::ButtonRole> InletUTILITYComponent::getButtonRoles (juce::
 
 void InletUTILITYComponent::userChoseType()
 {
-    if (getType() <= stereoizerMode)
+    if (static_cast<Mode> (getType()) <= Mode::stereoizer)
         controls.buttons[0].clearBindings();
 }
 } // namespace Korvanth
