@@ -33,7 +33,6 @@ struct Definitions
 
     static inline const juce::Colour curveColour { 0xff4c4c84 };
     static inline const juce::Colour gridColour { 0xff9a9a9a };
-    static inline const juce::Colour highlightColour { 0xffebebff };
     static inline const juce::Colour darkColour { 0xff404040 };
 
     static float interpolateSegment (float x, const CurveSegment& segment) noexcept;

@@ -48,8 +48,6 @@ struct InletFLNGRDefinitions
                                             "CPHP", "CNHP", "CPW", "CPEW", "CNW",  "CNEW" };
     static constexpr std::array typeListC { "FP",  "FN",  "FPLP",  "FNLP",  "FPHP",  "FNHP",
                                             "FMP", "FMN", "FMPLP", "FMNLP", "FMPHP", "FMNHP" };
-    static constexpr int typeCountA = typeListA.size();
-    static constexpr int typeCountB = typeListB.size();
     static constexpr float positiveScaleMs = 6.0f;
     static constexpr float negativeScaleMs = 5.0f;
 

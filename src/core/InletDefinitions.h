@@ -24,6 +24,7 @@ struct InletDefinitions
 
     static constexpr double defaultSampleRate = 44100.0;
     static constexpr int defaultBlockSize = 512;
+    static constexpr float defaultBpm = 120.0f;
 
     /** 10^1.8, or +36 dB. */
     static constexpr float clipLevel = 63.095734f;
@@ -44,6 +45,7 @@ struct InletDefinitions
     static constexpr auto presetChangeKey = "PRST.CHNG";
     static constexpr auto showDropBoxKey = "SHW.DRP.BOX";
     static constexpr auto minimapSuffix = "SX";
+    static constexpr auto macroLabelSuffix = ".LBL";
 
     static constexpr float limiterReleaseMs = 150.0f;
     static constexpr float limiterThresholdDb = 0.0f;
@@ -67,7 +69,6 @@ struct InletDefinitions
                                                { return std::log (hertz / start) / logFrequencySpan; } };
 
     static inline const Range unitRange { 0.0f, 1.0f };
-    static inline const Range unitRangeSkewed { 0.0f, 1.0f, 0.0f, 0.5f };
     static inline const Range narrowUnitRange { 0.1f, 0.9f, 0.0f, 2.0f };
     static inline const Range qRangeWide { invSqrt2, 2.5f, 0.0f, 0.5f, true };
     static inline const Range qRangeNarrow { invSqrt2, 1.8f, 0.0f, 0.5f, true };

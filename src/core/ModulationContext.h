@@ -17,7 +17,7 @@ enum class HelpKind
 struct Transport
 {
     float ppqPosition = 0.0f;
-    float bpm = 120.0f;
+    float bpm = InletDefinitions::defaultBpm;
     bool isPlaying = false;
 };
 

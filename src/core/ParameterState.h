@@ -56,6 +56,9 @@ class ParameterState : private juce::AudioProcessorValueTreeState
 public:
     static constexpr auto treeType = "valuetree";
 
+    /** How JUCE keeps a parameter in the tree: as a child of this type, with these two properties. */
+    static inline const juce::Identifier parameterType = "PARAM", idKey = "id", valueKey = "value";
+
     ParameterState (juce::AudioProcessor& owner, ParameterLayout layout);
 
     /** The ID must exist. */

@@ -5,19 +5,11 @@
 
 namespace Korvanth
 {
-namespace
-{
-// A label is stored like a parameter, so that states and presets carry it: in a child of this type, found by its ID.
-constexpr auto childType = "PARAM";
-constexpr auto idProperty = "id";
-constexpr auto labelSuffix = ".LBL";
-} // namespace
-
 MacroSlider::MacroSlider (EditorContext& context, int macro)
     : HelpMessage (context),
       state (context.state),
       title ("Macro " + juce::String (macro + 1)),
-      labelKey (sourceLabel (InletDefinitions::lfoCount + macro) + labelSuffix),
+      labelKey (sourceLabel (InletDefinitions::lfoCount + macro) + InletDefinitions::macroLabelSuffix),
       control (context, BindableIds::macro (macro), BindableSliderComponent::Style::macro),
       handle (context, InletDefinitions::lfoCount + macro),
       restoreWatcher (context, [this] { showStoredLabel(); })
@@ -52,19 +44,23 @@ void MacroSlider::resized()
 juce::String MacroSlider::readLabelText() const
 {
     return state.withTree (
-        [this] (const juce::ValueTree& tree)
-        { return tree.getChildWithProperty (idProperty, labelKey).getProperty (labelKey, title).toString(); });
+        [this] (const juce::ValueTree& tree) {
+            return tree.getChildWithProperty (ParameterState::idKey, labelKey).getProperty (labelKey, title).toString();
+        });
 }
 
+// A label is stored like a parameter, so that states and presets carry it.
 void MacroSlider::storeLabelText (const juce::String& text)
 {
     state.withTree (
         [&] (juce::ValueTree& tree)
         {
-            if (auto child = tree.getChildWithProperty (idProperty, labelKey); child.isValid())
+            if (auto child = tree.getChildWithProperty (ParameterState::idKey, labelKey); child.isValid())
                 child.setProperty (labelKey, text, nullptr);
             else
-                tree.appendChild ({ childType, { { idProperty, labelKey }, { labelKey, text } } }, nullptr);
+                tree.appendChild (
+                    { ParameterState::parameterType, { { ParameterState::idKey, labelKey }, { labelKey, text } } },
+                    nullptr);
         });
 }
 

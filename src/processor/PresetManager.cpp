@@ -1,5 +1,6 @@
 #include "processor/PresetManager.h"
 
+#include "core/InletDefinitions.h"
 #include "core/InletMETADefinitions.h"
 #include "processor/SavedState.h"
 
@@ -11,7 +12,6 @@ using Meta = InletMETADefinitions;
 
 constexpr auto presetStateType = "preset_state";
 constexpr auto currentPresetKey = "CurrentPreset";
-constexpr auto macroLabelSuffix = ".LBL";
 
 constexpr auto nodeDefault = 1.0f;
 constexpr auto nearNodeDefault = 0.98f;
@@ -74,12 +74,12 @@ juce::String PresetManager::getCurrentPreset() const
 // Most of the parameters are nodes that are not in use. They are left out, and come back at their defaults.
 bool PresetManager::belongsInPreset (const juce::ValueTree& child) const
 {
-    const auto id = child[SavedState::idKey].toString();
+    const auto id = child[ParameterState::idKey].toString();
 
-    if (! child.hasProperty (SavedState::valueKey))
-        return child.hasType (SavedState::parameterType) && id.endsWith (macroLabelSuffix);
+    if (! child.hasProperty (ParameterState::valueKey))
+        return child.hasType (ParameterState::parameterType) && id.endsWith (InletDefinitions::macroLabelSuffix);
 
-    const auto value = static_cast<float> (child[SavedState::valueKey]);
+    const auto value = static_cast<float> (child[ParameterState::valueKey]);
     const auto nodeTagEnd = id.lastIndexOf ("_.") + 1;
     const auto word = id.substring (nodeTagEnd);
 

@@ -30,8 +30,9 @@ juce::ValueTree toCompleteTree (juce::XmlElement& xml, const juce::AudioProcesso
 
     for (const auto* child : xml.getChildIterator())
     {
-        if (const auto text = texts.find (child->getStringAttribute (idKey).toRawUTF8()); text != texts.end())
-            text->second = child->getStringAttribute (valueKey);
+        if (const auto text = texts.find (child->getStringAttribute (ParameterState::idKey).toRawUTF8());
+            text != texts.end())
+            text->second = child->getStringAttribute (ParameterState::valueKey);
         else
             otherChildren.add (juce::ValueTree::fromXml (*child));
     }
@@ -43,7 +44,9 @@ juce::ValueTree toCompleteTree (juce::XmlElement& xml, const juce::AudioProcesso
     {
         const auto& parameter = *static_cast<juce::RangedAudioParameter*> (untyped);
         const auto value = toLegalValue (parameter, texts[parameter.paramID.toRawUTF8()]);
-        tree.appendChild ({ parameterType, { { idKey, parameter.paramID }, { valueKey, value } } }, nullptr);
+        tree.appendChild ({ ParameterState::parameterType,
+                            { { ParameterState::idKey, parameter.paramID }, { ParameterState::valueKey, value } } },
+                          nullptr);
     }
 
     for (const auto& child : otherChildren)

@@ -14,8 +14,5 @@ std::optional<juce::ValueTree> readBinary (const void* data, int sizeInBytes, co
 /** A preset's form: XML text. */
 std::optional<juce::ValueTree> readXml (const juce::String& text, const juce::AudioProcessor& processor);
 
-inline const juce::Identifier parameterType = "PARAM";
-inline const juce::Identifier idKey = "id";
-inline const juce::Identifier valueKey = "value";
 inline const juce::Identifier lastSizeType = "lastSize";
 } // namespace Korvanth::SavedState

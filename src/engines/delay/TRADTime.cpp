@@ -58,7 +58,7 @@ void TRADTime::prepare (const juce::dsp::ProcessSpec& spec, int variantIndex, Se
     modLfoRight.setFrequency (warbleRightHz);
 
     flutterGate.start (settings.amount);
-    updateDelayTargets (120.0f);
+    updateDelayTargets (InletDefinitions::defaultBpm);
 }
 
 void TRADTime::resetOnTypeChange (int variantIndex) noexcept

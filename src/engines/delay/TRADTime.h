@@ -72,7 +72,7 @@ private:
     DelayVariant variant;
     Settings settings;
     float sampleRate = InletDefinitions::defaultSampleRate;
-    float tempo = 120.0f;
+    float tempo = InletDefinitions::defaultBpm;
     double division = 1.0; // beats
 
     StereoRing delayLine;

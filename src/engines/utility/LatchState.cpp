@@ -44,7 +44,7 @@ void LatchState::prepare (double newSampleRate, float lengthControl)
     buffer.clear();
 
     position = 0.0f;
-    tempo = 120.0f;
+    tempo = InletDefinitions::defaultBpm;
     computeBeatLength (lengthControl);
     reset();
 }

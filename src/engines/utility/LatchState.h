@@ -24,7 +24,7 @@ private:
     int firstReadPosition() const noexcept;
 
     float sampleRate = InletDefinitions::defaultSampleRate;
-    float tempo = 120.0f;
+    float tempo = InletDefinitions::defaultBpm;
     float position = 0.0f, startPosition = 0.0f; // quarter notes
     bool armed = false, started = false, releaseRequested = false;
 
