@@ -6,7 +6,7 @@ namespace Korvanth
 {
 namespace
 {
-constexpr juce::uint8 tintAlpha = 6;
+constexpr juce::uint8 accentAlpha = 6;
 constexpr auto gridThickness = 0.25f;
 constexpr auto playheadThickness = 2.0f;
 constexpr auto leastSideForPlayhead = 10.0f;
@@ -25,7 +25,7 @@ void BezierGraphStyle::paint (juce::Graphics& g, const CurveView& view, const Cu
                               float phase)
 {
     g.fillAll (juce::Colours::whitesmoke);
-    g.fillAll (SillyColors::accent.withAlpha (tintAlpha));
+    g.fillAll (SillyColors::accent.withAlpha (accentAlpha));
     g.setColour (grey);
 
     for (int i = 1; i <= gridCells; ++i)
