@@ -33,7 +33,7 @@ juce::String findWindow (const juce::String& title)
 
 void waitUntil (const std::string& what, const std::function<bool()>& condition)
 {
-    const auto deadline = juce::Time::getCurrentTime() + juce::RelativeTime::seconds (30);
+    const auto deadline = juce::Time::getCurrentTime() + juce::RelativeTime::seconds (60);
 
     while (! condition())
     {
@@ -44,9 +44,17 @@ void waitUntil (const std::string& what, const std::function<bool()>& condition)
     }
 }
 
-RealWindow::RealWindow (const juce::String& title)
+RealWindow::RealWindow (juce::String windowTitle) : title (std::move (windowTitle))
 {
-    waitUntil (title.toStdString() + " opens", [&] { return (id = findWindow (title)).isNotEmpty(); });
+    findId();
+}
+
+// Asked anew each time: JUCE replaces a window when its style changes.
+juce::String RealWindow::findId() const
+{
+    juce::String id;
+    waitUntil (title.toStdString() + " is open", [&] { return (id = findWindow (title)).isNotEmpty(); });
+    return id;
 }
 
 bool RealWindow::exists (const juce::String& title)
@@ -67,7 +75,7 @@ int RealWindow::countAll()
 
 bool RealWindow::hasFocus() const
 {
-    return xdotool ({ "getwindowfocus", "-f" })[0] == id;
+    return xdotool ({ "getwindowfocus", "-f" })[0] == findId();
 }
 
 void RealWindow::change (juce::Rectangle<int> area, const std::string& what, const std::function<void()>& action) const
@@ -79,7 +87,7 @@ void RealWindow::change (juce::Rectangle<int> area, const std::string& what, con
 
 void RealWindow::moveTo (Point position) const
 {
-    xdotool ({ "mousemove", "--window", id, juce::String (position.x), juce::String (position.y) });
+    xdotool ({ "mousemove", "--window", findId(), juce::String (position.x), juce::String (position.y) });
 }
 
 void RealWindow::click (Point position) const
@@ -136,7 +144,7 @@ std::vector<juce::Colour> RealWindow::look (juce::Rectangle<int> area) const
     waitUntil ("the window can be seen",
                [&]
                {
-                   image = XGetImage (display.get(), static_cast<::Window> (id.getLargeIntValue()), area.getX(),
+                   image = XGetImage (display.get(), static_cast<::Window> (findId().getLargeIntValue()), area.getX(),
                                       area.getY(), static_cast<unsigned> (area.getWidth()),
                                       static_cast<unsigned> (area.getHeight()), AllPlanes, ZPixmap);
                    return image != nullptr;

@@ -14,7 +14,7 @@ public:
     using Point = juce::Point<int>;
 
     /** Waits for the window to appear. */
-    explicit RealWindow (const juce::String& title);
+    explicit RealWindow (juce::String windowTitle);
 
     static bool exists (const juce::String& title);
 
@@ -40,8 +40,9 @@ public:
     static void pressKey (const juce::String& name);
 
 private:
+    juce::String findId() const;
     std::vector<juce::Colour> look (juce::Rectangle<int> area) const;
 
-    juce::String id;
+    juce::String title;
 };
 } // namespace Korvanth::Testing
