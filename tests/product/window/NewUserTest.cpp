@@ -104,6 +104,7 @@ protected:
         waitUntil ("the dialog takes the keyboard",
                    [&]
                    {
+                       dialog.activate(); // the click that opened it may have raised the editor over it
                        dialog.click (nameField);
                        return dialog.hasFocus();
                    });

@@ -73,6 +73,11 @@ int RealWindow::countAll()
     return static_cast<int> (count);
 }
 
+void RealWindow::activate() const
+{
+    xdotool ({ "windowactivate", findId() });
+}
+
 bool RealWindow::hasFocus() const
 {
     return xdotool ({ "getwindowfocus", "-f" })[0] == findId();

@@ -21,6 +21,7 @@ public:
     /** How many top-level windows there are, with or without a title. */
     static int countAll();
 
+    void activate() const;
     bool hasFocus() const;
     juce::Colour colourAt (Point position) const { return look ({ position.x, position.y, 1, 1 }).front(); }
 
