@@ -55,10 +55,6 @@ void ListBoxContainer::fitToView (int viewWidth, int viewHeight)
     nominalHeight = viewsPerList * viewHeight;
     setSize (viewWidth, getHeight());
     layOut();
-
-    // A resize sets all viewers to their fast rate, which is too dear to keep once the window has come to rest.
-    constexpr auto settlingMs = 200;
-    startTimer (settlingMs);
 }
 
 int ListBoxContainer::getSlotCount() const
@@ -94,6 +90,10 @@ void ListBoxContainer::layOut()
     footer.setBounds (x, y, width, static_cast<int> (nominalHeight * footerShare));
     setSize (getWidth(), std::max (nominalHeight, footer.getBottom()));
     refreshSlots();
+
+    // A new size sets a viewer to its fast rate, which is too dear to keep once the list has come to rest.
+    constexpr auto settlingMs = 200;
+    startTimer (settlingMs);
 }
 
 void ListBoxContainer::refreshSlots()

@@ -172,6 +172,12 @@ TEST_F (SlotList, HeightsAndFrameRatesFollowTheUserAndTheHost)
     master.setSize (viewWidth + 40, viewHeight);
     runMessageLoop (50);
     EXPECT_TRUE (runMessageLoopUntil ([&] { return tickInterval() == 1000 / 6; }));
+
+    // Nor does that of a viewer which is new to its row.
+    rig.set (SlotAddress { chain, 0 }.effectKindId(), static_cast<float> (EffectKind::reverb));
+    context.checkWatchers();
+    runMessageLoop (50);
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return tickInterval() == 1000 / 6; })) << tickInterval();
 }
 
 TEST_F (SlotList, TheLastOfTenTallRowsAndTheFooterCanBeReached)
