@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
+#include <dlfcn.h>
+
 namespace
 {
 /** In a debug build, turns a failed assertion of JUCE's, or a leak that it finds on exit, into a failed run. */
@@ -33,6 +35,9 @@ int main (int argc, char** argv)
 
     // Without a name JUCE would try display 0, which may be another test's and close at any moment.
     setenv ("DISPLAY", "none", 0);
+
+    // JUCE unloads this library on its way out, and the leak sanitizer would take the library's caches for lost.
+    dlopen ("libX11.so.6", RTLD_LAZY | RTLD_NODELETE);
 
     testing::InitGoogleTest (&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append (new SandboxPerTest());
