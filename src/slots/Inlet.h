@@ -23,6 +23,9 @@ public:
     /** The more slots of a list are expanded, the fewer frames a second each viewer draws. */
     void setExpandedSlotCount (int count);
 
+    /** Brings the viewer back to that rate from the fast one of a resize. */
+    void restoreFrameRate() { holder.setFrameRate (getFrameRate()); }
+
     /** Shows what the parameters say now, rather than at the clock's next tick. It writes none of them. */
     void updateForSelectedEffect();
 

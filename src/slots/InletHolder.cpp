@@ -63,6 +63,12 @@ void InletHolder::deactivate()
         page->deactivate();
 }
 
+void InletHolder::setFrameRate (int framesPerSecond)
+{
+    if (page != nullptr)
+        page->setFrameRate (framesPerSecond);
+}
+
 // The frame and the page take the holder's bounds in its parent, so they start as far down again as the holder does.
 void InletHolder::paint (juce::Graphics& g)
 {

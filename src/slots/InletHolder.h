@@ -19,6 +19,8 @@ public:
     /** Hides and deactivates the page. */
     void deactivate();
 
+    void setFrameRate (int framesPerSecond);
+
     void paint (juce::Graphics& g) override;
     void resized() override;
     void moved() override { resized(); }

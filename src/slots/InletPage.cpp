@@ -81,6 +81,12 @@ void InletPage::deactivate()
         slider.knob.onValueChange = nullptr;
 }
 
+void InletPage::setFrameRate (int framesPerSecond)
+{
+    if (isActive)
+        viewer->start (framesPerSecond);
+}
+
 void InletPage::setDefaultValues()
 {
     for (size_t i = 0; auto& slider : controls.sliders)

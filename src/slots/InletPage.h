@@ -24,6 +24,9 @@ public:
     /** Stops the viewer and leaves the shared controls alone until the next activation. */
     void deactivate();
 
+    /** Changes the viewer's rate and nothing else. An inactive page ignores it. */
+    void setFrameRate (int framesPerSecond);
+
     /** Gives the sliders their double-click values. Their own values stay. */
     void setDefaultValues();
 

@@ -47,7 +47,9 @@ ListBoxContainer::ListBoxContainer (EditorContext& editorContext, int chainToSho
 void ListBoxContainer::timerCallback()
 {
     stopTimer();
-    refreshSlots();
+
+    for (auto& row : rows)
+        row.inlet.restoreFrameRate();
 }
 
 void ListBoxContainer::fitToView (int viewWidth, int viewHeight)
@@ -124,7 +126,7 @@ void ListBoxContainer::vacate (int slot, int last)
     const UserEdit edit (context.state);
 
     for (auto place = slot; place < last; ++place)
-        copyInlet (context.state, { chain, place + 1 }, { chain, place });
+        swapInlets (context.state, { chain, place }, { chain, place + 1 });
 
     const SlotAddress freed { chain, last };
     context.state[freed.minimisedId()].setOn (false);

@@ -79,11 +79,4 @@ void swapInlets (ParameterState& state, SlotAddress a, SlotAddress b)
     move.addSlot (b, a);
     move.perform();
 }
-
-void copyInlet (ParameterState& state, SlotAddress from, SlotAddress to)
-{
-    Move move (state);
-    move.addSlot (from, to);
-    move.perform();
-}
 } // namespace Korvanth

@@ -10,7 +10,4 @@
 namespace Korvanth
 {
 void swapInlets (ParameterState& state, SlotAddress a, SlotAddress b);
-
-/** Makes one slot like another, which keeps what it has. */
-void copyInlet (ParameterState& state, SlotAddress from, SlotAddress to);
 } // namespace Korvanth

@@ -176,8 +176,10 @@ TEST_F (SlotList, HeightsAndFrameRatesFollowTheUserAndTheHost)
     // Nor does that of a viewer which is new to its row.
     rig.set (SlotAddress { chain, 0 }.effectKindId(), static_cast<float> (EffectKind::reverb));
     context.checkWatchers();
+    context.modulation.helpText = "under the pointer";
     runMessageLoop (50);
     EXPECT_TRUE (runMessageLoopUntil ([&] { return tickInterval() == 1000 / 6; })) << tickInterval();
+    EXPECT_EQ (context.modulation.helpText, "under the pointer");
 }
 
 TEST_F (SlotList, TheLastOfTenTallRowsAndTheFooterCanBeReached)
