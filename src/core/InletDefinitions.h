@@ -26,6 +26,9 @@ struct InletDefinitions
     static constexpr int defaultBlockSize = 512;
     static constexpr float defaultBpm = 120.0f;
 
+    /** Far outside music, but within these every length and every rate is a number that can be worked with. */
+    static constexpr float slowestBpm = 0.1f, fastestBpm = 1.0e6f;
+
     /** 10^1.8, or +36 dB. */
     static constexpr float clipLevel = 63.095734f;
 

@@ -13,10 +13,10 @@ enum class HelpKind
     warning
 };
 
-/** The host's transport at the start of a block. The tempo is positive, and both numbers are finite. */
+/** The host's transport at the start of a block. The tempo is positive, and both numbers are finite as floats. */
 struct Transport
 {
-    float ppqPosition = 0.0f;
+    double ppqPosition = 0.0;
     float bpm = InletDefinitions::defaultBpm;
     bool isPlaying = false;
 };

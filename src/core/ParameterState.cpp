@@ -64,6 +64,7 @@ void ParameterState::restore (const juce::ValueTree& tree)
 {
     const juce::ScopedLock restoring (restoreLock);
     const juce::ScopedLock lock (treeLock);
+    ++restoresBegun;
     replaceState (tree);
     ++restoreCount;
 }

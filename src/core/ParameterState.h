@@ -84,6 +84,9 @@ public:
     /** Grows by one when a restore has put all its values in place. */
     int getRestoreCount() const noexcept { return restoreCount; }
 
+    /** Whether a restore has begun since getRestoreCount gave this count, or was under way then. */
+    bool hasRestoredSince (int count) const noexcept { return restoresBegun != count; }
+
     /** Calls a function unless a restore is under way, and keeps one from starting meanwhile. */
     void unlessRestoring (const std::function<void()>& function);
 
@@ -109,7 +112,7 @@ private:
     void forgetEditsBeforeRestore();
 
     juce::CriticalSection restoreLock, treeLock;
-    std::atomic<int> restoreCount { 0 };
+    std::atomic<int> restoresBegun { 0 }, restoreCount { 0 };
 
     juce::UndoManager history;
     int restoreCountOfHistory = 0;

@@ -6,7 +6,9 @@ namespace Korvanth
 class ReloadCounter
 {
 public:
-    explicit constexpr ReloadCounter (int countLimit, int startCount = 0) : limit (countLimit), count (startCount) {}
+    explicit constexpr ReloadCounter (int countLimit, int startCount = 0) : limit (countLimit), start (startCount) {}
+
+    constexpr void reset() noexcept { count = start; }
 
     constexpr bool advanceAndCheckDue() noexcept
     {
@@ -16,7 +18,7 @@ public:
     }
 
 private:
-    int limit;
-    int count;
+    int limit, start;
+    int count = start;
 };
 } // namespace Korvanth

@@ -22,7 +22,19 @@ void EffectEngine::addParameters (ParameterList& list) const
 void EffectEngine::prepare (ParameterState& state, const juce::dsp::ProcessSpec& spec)
 {
     selector = state[slot.variantId (kind)];
-    variant = selector.getInt();
     prepareToPlay (spec);
+}
+
+void EffectEngine::update (const Transport& transport, ModulationContext& context) noexcept
+{
+    if (phase == Phase::stale || (phase == Phase::unheard && transport.isPlaying))
+    {
+        phase = transport.isPlaying ? Phase::heard : Phase::unheard;
+        variant = selector.getInt();
+        controls.settle (context);
+        reset (transport);
+    }
+
+    updateParameters (transport, context);
 }
 } // namespace Korvanth

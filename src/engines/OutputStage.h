@@ -16,13 +16,20 @@ public:
         float mix = 1.0f;
     };
 
-    void prepare (const juce::dsp::ProcessSpec& spec, Levels levels,
+    void prepare (const juce::dsp::ProcessSpec& spec,
                   juce::dsp::DryWetMixingRule mixingRule = InletDefinitions::linearMixingRule,
                   double gainRampSeconds = InletDefinitions::gainRampSeconds)
     {
-        gain.prepare (spec, levels.gain, gainRampSeconds);
-        panner.prepare (spec, levels.pan);
-        mixer.prepare (spec, levels.mix, mixingRule);
+        gain.prepare (spec, gainRampSeconds);
+        panner.prepare (spec);
+        mixer.prepare (spec, mixingRule);
+    }
+
+    void reset (Levels levels) noexcept
+    {
+        gain.reset (levels.gain);
+        panner.reset (levels.pan);
+        mixer.reset (levels.mix);
     }
 
     /** Call with the engine's input, before the engine changes it. */

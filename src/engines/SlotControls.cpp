@@ -39,6 +39,15 @@ void SlotControls::prepare (ParameterState& state, double sampleRate)
     B02.prepare (state);
 }
 
+void SlotControls::settle (const ModulationContext& context) noexcept
+{
+    for (auto* slider : { &S01, &S02, &S03, &S04, &S05, &S06 })
+        slider->settle (context);
+
+    B01.settle (context);
+    B02.settle (context);
+}
+
 void SlotControls::updateSliders (const ModulationContext& context) noexcept
 {
     for (auto* slider : { &S01, &S02, &S03, &S04, &S05, &S06 })

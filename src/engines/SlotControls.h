@@ -13,6 +13,7 @@ struct SlotControls
 
     void addParameters (ParameterList& list) const;
     void prepare (ParameterState& state, double sampleRate);
+    void settle (const ModulationContext& context) noexcept;
 
     /** Runs updateModulation of all six sliders. */
     void updateSliders (const ModulationContext& context) noexcept;

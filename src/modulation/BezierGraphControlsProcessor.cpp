@@ -36,17 +36,19 @@ void BezierGraphControlsProcessor::addParameters (ParameterList& list) const
     list.addFloat (ids.retrigger, name + " retrigger", InletDefinitions::unitRange, 0.0f);
 }
 
-void BezierGraphControlsProcessor::prepare (ParameterState& state)
+void BezierGraphControlsProcessor::prepare (ParameterState& parameterState)
 {
     const LfoIds ids (lfo);
 
-    rate.prepare (state);
-    tempoMode = state[ids.tempoMode];
-    tempoLock = state[ids.tempoLock];
-    oneShot = state[ids.oneShot];
-    direction = state[ids.direction];
-    midiRetrigger = state[ids.midiRetrigger];
-    retrigger = state[ids.retrigger];
+    state = &parameterState;
+    rate.prepare (parameterState);
+    tempoMode = parameterState[ids.tempoMode];
+    tempoLock = parameterState[ids.tempoLock];
+    oneShot = parameterState[ids.oneShot];
+    direction = parameterState[ids.direction];
+    midiRetrigger = parameterState[ids.midiRetrigger];
+    retrigger = parameterState[ids.retrigger];
+    readRetriggerPress();
 }
 
 PlaybackSettings BezierGraphControlsProcessor::read() noexcept
@@ -57,6 +59,15 @@ PlaybackSettings BezierGraphControlsProcessor::read() noexcept
              .oneShot = oneShot.isOn(),
              .bipolar = direction.isOn(),
              .midiRetrigger = midiRetrigger.isOn(),
-             .retrigger = retrigger.getInt() != 0 };
+             .retriggerPressed = readRetriggerPress() };
+}
+
+bool BezierGraphControlsProcessor::readRetriggerPress() noexcept
+{
+    // A restore runs beside the audio thread: count ahead of one reading, and ask after the next.
+    const auto countAtLastReading = std::exchange (restoreCount, state->getRestoreCount());
+    const auto isOn = retrigger.getInt() != 0;
+
+    return std::exchange (lastRetrigger, isOn) != isOn && ! state->hasRestoredSince (countAtLastReading);
 }
 } // namespace Korvanth

@@ -25,8 +25,8 @@ struct PlaybackSettings
     bool bipolar = false;
     bool midiRetrigger = false;
 
-    /** Every change of this switch restarts the LFO. */
-    bool retrigger = false;
+    /** The retrigger switch has changed since the last reading, and not by a restore. */
+    bool retriggerPressed = false;
 };
 
 /** The parameters that set an LFO's playback. */
@@ -36,13 +36,20 @@ public:
     explicit BezierGraphControlsProcessor (int lfoIndex) : lfo (lfoIndex), rate (BindableIds::lfoRate (lfoIndex)) {}
 
     void addParameters (ParameterList& list) const;
-    void prepare (ParameterState& state);
+    void prepare (ParameterState& parameterState);
+    void settle (const ModulationContext& context) noexcept { rate.settle (context); }
     void updateModulation (const ModulationContext& context) noexcept { rate.updateModulation (context); }
     PlaybackSettings read() noexcept;
 
 private:
+    bool readRetriggerPress() noexcept;
+
     int lfo;
     BindableSliderProcessor rate;
     ParameterRef tempoMode, tempoLock, oneShot, direction, midiRetrigger, retrigger;
+
+    const ParameterState* state = nullptr;
+    int restoreCount = 0;
+    bool lastRetrigger = false;
 };
 } // namespace Korvanth

@@ -14,11 +14,21 @@ void BezierGraphCurve::prepare (ParameterState& state, const juce::dsp::ProcessS
     follower.setReleaseTime (followerMs);
 }
 
+void BezierGraphCurve::settle (float phase) noexcept
+{
+    points.reset();
+    follower.reset (std::abs (finiteLevelAt (phase)));
+}
+
 float BezierGraphCurve::evaluate (float phase) noexcept
 {
-    // Automation can leave the phase outside every segment, where the level may overflow and would stay in the
-    // follower.
+    return 1.0f - clamp01 (follower.processSample (0, finiteLevelAt (phase)));
+}
+
+// Automation can leave the phase outside every segment, where the level may overflow and would stay in the follower.
+float BezierGraphCurve::finiteLevelAt (float phase) noexcept
+{
     const auto level = points.levelAt (phase);
-    return 1.0f - clamp01 (follower.processSample (0, std::isfinite (level) ? level : 1.0f));
+    return std::isfinite (level) ? level : 1.0f;
 }
 } // namespace Korvanth

@@ -25,30 +25,52 @@ void BezierGraphProcessor::prepare (ParameterState& state, const juce::dsp::Proc
 {
     curve.prepare (state, spec);
     controls.prepare (state);
-    settings = controls.read();
+}
+
+void BezierGraphProcessor::settle (float ppqPosition, bool notePlayed, const ModulationContext& context) noexcept
+{
+    controls.settle (context);
+    locate (ppqPosition, notePlayed);
+
+    oneShotFinished = false;
+    holdIfFinished();
+    curve.settle (legalPhase());
 }
 
 void BezierGraphProcessor::update (float ppqPosition, bool notePlayed, const ModulationContext& context) noexcept
 {
     curve.refresh();
     controls.updateModulation (context);
-    const auto previous = std::exchange (settings, controls.read());
+    locate (ppqPosition, notePlayed);
 
-    if (settings.retrigger != previous.retrigger || (settings.midiRetrigger && notePlayed))
+    // A locked LFO runs one cycle from where it was retriggered, and then falls back onto the host's grid.
+    if (settings.tempoLock && phase >= cycleEndPhase && phaseOrigin >= 0.0f)
+        returnToGrid();
+
+    holdIfFinished();
+}
+
+void BezierGraphProcessor::locate (float ppqPosition, bool notePlayed) noexcept
+{
+    settings = controls.read();
+
+    if (settings.retriggerPressed || (settings.midiRetrigger && notePlayed))
     {
         phaseOrigin = ppqPosition;
         oneShotFinished = false;
     }
 
+    // After a rewind it would stand still until the host is back at the retrigger.
+    if (! settings.oneShot && ppqPosition < phaseOrigin)
+        returnToGrid();
+
     cycleLength = settings.cycleLength();
     phase = std::fmod (ppqPosition - phaseOrigin, cycleLength) / cycleLength;
-    const auto isAtCycleEnd = phase >= cycleEndPhase;
+}
 
-    // A locked LFO runs one cycle from where it was retriggered, and then falls back onto the host's grid.
-    if (settings.tempoLock && isAtCycleEnd && phaseOrigin >= 0.0f)
-        phaseOrigin = 0.0f;
-
-    oneShotFinished = settings.oneShot && (oneShotFinished || isAtCycleEnd);
+void BezierGraphProcessor::holdIfFinished() noexcept
+{
+    oneShotFinished = settings.oneShot && (oneShotFinished || phase >= cycleEndPhase);
 
     if (oneShotFinished)
         phase = oneShotHoldPhase;
@@ -57,11 +79,10 @@ void BezierGraphProcessor::update (float ppqPosition, bool notePlayed, const Mod
 void BezierGraphProcessor::publish (ModulationContext& context) noexcept
 {
     const auto i = static_cast<size_t> (graphIndex);
-    const auto isNumber = ! std::isnan (phase);
 
-    context.curveOutput[i] = isNumber ? curve.evaluate (clamp01 (phase)) : 0.0f;
+    context.curveOutput[i] = std::isnan (phase) ? 0.0f : curve.evaluate (legalPhase());
     context.curveBipolar[i] = settings.bipolar;
-    context.curvePhase[i] = isNumber ? clamp01 (phase) : 0.0f;
+    context.curvePhase[i] = legalPhase();
     context.curveCycle[i] = cycleLength;
 }
 } // namespace Korvanth

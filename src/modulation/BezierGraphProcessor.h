@@ -14,6 +14,12 @@ public:
     void addParameters (ParameterList& list) const;
     void prepare (ParameterState& state, const juce::dsp::ProcessSpec& spec);
 
+    /** Forgets where it was retriggered. */
+    void returnToGrid() noexcept { phaseOrigin = 0.0f; }
+
+    /** Takes up the curve and the controls at once, as an LFO that has not run yet. It may be called repeatedly. */
+    void settle (float ppqPosition, bool notePlayed, const ModulationContext& context) noexcept;
+
     /** Call once a block. The flag says whether the block holds a note-on of this LFO's note. */
     void update (float ppqPosition, bool notePlayed, const ModulationContext& context) noexcept;
 
@@ -21,6 +27,10 @@ public:
     void publish (ModulationContext& context) noexcept;
 
 private:
+    void locate (float ppqPosition, bool notePlayed) noexcept;
+    void holdIfFinished() noexcept;
+    float legalPhase() const noexcept { return std::isnan (phase) ? 0.0f : clamp01 (phase); }
+
     int graphIndex;
     BezierGraphCurve curve;
     BezierGraphControlsProcessor controls;

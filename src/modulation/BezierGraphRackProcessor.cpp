@@ -42,6 +42,18 @@ void BezierGraphRackProcessor::prepare (ParameterState& state, const juce::dsp::
         graph.prepare (state, spec);
 }
 
+void BezierGraphRackProcessor::returnToGrid() noexcept
+{
+    for (auto& graph : graphs)
+        graph.returnToGrid();
+}
+
+void BezierGraphRackProcessor::settle (float ppqPosition, Notes notes, const ModulationContext& context) noexcept
+{
+    for (size_t i = 0; i < graphs.size(); ++i)
+        graphs[i].settle (ppqPosition, notes[i], context);
+}
+
 void BezierGraphRackProcessor::updateGraphs (float ppqPosition, Notes notes, const ModulationContext& context) noexcept
 {
     for (size_t i = 0; i < graphs.size(); ++i)

@@ -30,7 +30,23 @@ void BindableButtonProcessor::prepare (ParameterState& parameterState)
         side.prepare (parameterState);
 }
 
+void BindableButtonProcessor::settle (const ModulationContext& context) noexcept
+{
+    for (auto& side : sides)
+        side.reset();
+
+    follow (context);
+}
+
 void BindableButtonProcessor::updateModulation (const ModulationContext& context) noexcept
+{
+    for (auto& side : sides)
+        side.refreshCurve();
+
+    follow (context);
+}
+
+void BindableButtonProcessor::follow (const ModulationContext& context) noexcept
 {
     constexpr auto threshold = 0.5f;
 
@@ -38,7 +54,6 @@ void BindableButtonProcessor::updateModulation (const ModulationContext& context
 
     for (auto& side : sides)
     {
-        side.refreshCurve();
         side.readSourceIndex();
         state |= side.getShapedSource (context) >= threshold;
     }

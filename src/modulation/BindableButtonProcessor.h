@@ -13,6 +13,9 @@ public:
     void addParameters (ParameterList& list) const;
     void prepare (ParameterState& parameterState);
 
+    /** Takes up the switch and its bindings at once. */
+    void settle (const ModulationContext& context) noexcept;
+
     /** Call once a block, before reading the state. */
     void updateModulation (const ModulationContext& context) noexcept;
 
@@ -20,6 +23,8 @@ public:
     int indexLeft() const noexcept { return sides[BindableIds::left].getSourceIndex(); }
 
 private:
+    void follow (const ModulationContext& context) noexcept;
+
     BindableIds ids;
     ParameterRef stateParameter;
     bool state = false;

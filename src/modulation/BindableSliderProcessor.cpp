@@ -45,27 +45,48 @@ void BindableSliderProcessor::prepare (ParameterState& state, int smoothingSteps
     }
 }
 
+void BindableSliderProcessor::settle (const ModulationContext& context) noexcept
+{
+    base.setCurrentAndTargetValue (valueParameter.get());
+    indexReloadCounter.reset();
+
+    for (auto& side : sides)
+    {
+        side.binding.reset();
+        side.amount.setTargetValue (side.amountParameter.get());
+        side.follow (context);
+        side.amount.setCurrentAndTargetValue (side.amount.getTargetValue());
+    }
+
+    getModulatedValue();
+}
+
 void BindableSliderProcessor::updateModulation (const ModulationContext& context) noexcept
 {
     base.setTargetValue (valueParameter.get());
     const auto indicesAreDue = indexReloadCounter.advanceAndCheckDue();
 
-    for (auto& [binding, amountParameter, amount, source] : sides)
+    for (auto& side : sides)
     {
-        binding.refreshCurve();
+        side.binding.refreshCurve();
 
         if (indicesAreDue)
-            binding.readSourceIndex();
+            side.binding.readSourceIndex();
 
-        if (binding.isBound())
-            amount.setTargetValue (InletDefinitions::amountRange.convertFrom0to1 (amountParameter.get()));
-
-        source = binding.getShapedSource (context);
-
-        if (const auto index = binding.getSourceIndex();
-            isLfoSource (index) && context.curveBipolar[static_cast<size_t> (index)])
-            source = ModulationContext::bipolarAmount (source);
+        side.follow (context);
     }
+}
+
+void BindableSliderProcessor::Side::follow (const ModulationContext& context) noexcept
+{
+    if (binding.isBound())
+        amount.setTargetValue (InletDefinitions::amountRange.convertFrom0to1 (amountParameter.get()));
+
+    source = binding.getShapedSource (context);
+
+    if (const auto index = binding.getSourceIndex();
+        isLfoSource (index) && context.curveBipolar[static_cast<size_t> (index)])
+        source = ModulationContext::bipolarAmount (source);
 }
 
 void BindableSliderProcessor::reloadBindings() noexcept

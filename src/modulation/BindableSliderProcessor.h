@@ -18,6 +18,9 @@ public:
     /** With smoothing, the value and the amounts take that many calls of getModulatedValue to reach a new target. */
     void prepare (ParameterState& state, int smoothingSteps = 0);
 
+    /** Takes up the value and its bindings at once, without smoothing. */
+    void settle (const ModulationContext& context) noexcept;
+
     /** Call once a block, before reading the value. */
     void updateModulation (const ModulationContext& context) noexcept;
 
@@ -27,12 +30,13 @@ public:
     /** Takes one step of smoothing and returns the value, in 0..1. */
     float getModulatedValue() noexcept;
 
-    /** The last result of getModulatedValue; after prepare, the control's own value. */
+    /** The value as last read or settled; after prepare, the control's own value. */
     float modulatedValue() const noexcept { return lastValue; }
 
 private:
     struct Side
     {
+        void follow (const ModulationContext& context) noexcept;
         float nextContribution() noexcept { return clampBipolar (clampBipolar (source) * amount.getNextValue()); }
 
         BindingProcessor binding;

@@ -20,6 +20,12 @@ void BindingProcessor::prepare (ParameterState& state)
     curve.prepare (state);
 }
 
+void BindingProcessor::reset() noexcept
+{
+    readSourceIndex();
+    curve.reset();
+}
+
 void BindingProcessor::reload() noexcept
 {
     readSourceIndex();

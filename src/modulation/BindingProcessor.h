@@ -25,6 +25,9 @@ public:
     void addCurveParameters (ParameterList& list) const { curve.addParameters (list); }
     void prepare (ParameterState& state);
 
+    /** Takes the source and the curve as they stand. */
+    void reset() noexcept;
+
     void refreshCurve() noexcept { curve.refresh(); }
     void readSourceIndex() noexcept { sourceIndex = sourceParameter.getInt(); }
 

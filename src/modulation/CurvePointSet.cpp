@@ -34,14 +34,21 @@ void CurvePointSet<nodeCount>::addParameters (ParameterList& list) const
 }
 
 template <int nodeCount>
-void CurvePointSet<nodeCount>::prepare (ParameterState& state)
+void CurvePointSet<nodeCount>::prepare (ParameterState& parameterState)
 {
-    for (int i = 0; auto& node : nodes)
-    {
-        node.parameters = NodeParameters::find (state, ids.node (i++));
-        node.readPosition();
-    }
+    state = &parameterState;
 
+    for (int i = 0; auto& node : nodes)
+        node.parameters = NodeParameters::find (parameterState, ids.node (i++));
+
+    reset();
+}
+
+template <int nodeCount>
+void CurvePointSet<nodeCount>::reset() noexcept
+{
+    reloadCounter.reset();
+    readAllNodes();
     readActiveNodes();
 }
 
@@ -61,6 +68,10 @@ float CurvePointSet<nodeCount>::levelAt (float x) noexcept
 template <int nodeCount>
 void CurvePointSet<nodeCount>::readActiveNodes() noexcept
 {
+    // An inactive node keeps its last position, but not that of another patch.
+    if (state->hasRestoredSince (restoreCount))
+        readAllNodes();
+
     activeCount = 0;
 
     for (auto& node : nodes)
@@ -71,6 +82,16 @@ void CurvePointSet<nodeCount>::readActiveNodes() noexcept
             ++activeCount;
         }
     }
+}
+
+template <int nodeCount>
+void CurvePointSet<nodeCount>::readAllNodes() noexcept
+{
+    restoreCount = state->getRestoreCount();
+    lastSegment = {};
+
+    for (auto& node : nodes)
+        node.readPosition();
 }
 
 // The editor keeps the active nodes first and in order, so the search need not know which are active.

@@ -34,7 +34,10 @@ public:
     explicit CurvePointSet (CurveIds curveIds) : ids (std::move (curveIds)) {}
 
     void addParameters (ParameterList& list) const;
-    void prepare (ParameterState& state);
+    void prepare (ParameterState& parameterState);
+
+    /** Takes the curve as it stands, and keeps nothing of an earlier one. */
+    void reset() noexcept;
 
     /** Call once a block. */
     void refresh() noexcept;
@@ -48,9 +51,12 @@ public:
     float levelAt (float x) noexcept;
 
 private:
+    void readAllNodes() noexcept;
     const CurveSegment& findSegment (float x) noexcept;
 
     CurveIds ids;
+    const ParameterState* state = nullptr;
+    int restoreCount = 0;
     ReloadCounter reloadCounter { 5 * InletDefinitions::reloadInterval };
     int activeCount = 0;
     CurveSegment lastSegment;

@@ -30,6 +30,12 @@ void MacroRackProcessor::prepare (ParameterState& state)
         macro.prepare (state);
 }
 
+void MacroRackProcessor::settle (const ModulationContext& context) noexcept
+{
+    for (auto& macro : macros)
+        macro.settle (context);
+}
+
 void MacroRackProcessor::updateModulation (const ModulationContext& context) noexcept
 {
     for (auto& macro : macros)

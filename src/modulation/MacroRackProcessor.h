@@ -15,6 +15,7 @@ public:
 
     void addParameters (ParameterList& list) const;
     void prepare (ParameterState& state);
+    void settle (const ModulationContext& context) noexcept;
     void updateModulation (const ModulationContext& context) noexcept;
 
     /** Hands this block's values to the bindings, which read them in the next. */

@@ -39,12 +39,21 @@ void InletChainProcessor::prepare (ParameterState& state, const juce::dsp::Proce
         slot.prepare (state, spec);
 
     slotCountValue = state[slotCountId (chain)];
-    slotCount = slotCountValue.getInt();
-
     limiterOnValue = state[InletDefinitions::limiterId];
     limiter.setThreshold (InletDefinitions::limiterThresholdDb);
     limiter.setRelease (InletDefinitions::limiterReleaseMs);
     limiter.prepare (spec);
+}
+
+void InletChainProcessor::settle (const ModulationContext& context) noexcept
+{
+    slotCount = slotCountValue.getInt();
+
+    for (auto& slot : slots)
+        slot.settle();
+
+    limiter.reset();
+    footer.settle (context);
 }
 
 void InletChainProcessor::updateParameters (const Transport& transport, ModulationContext& context) noexcept

@@ -15,6 +15,10 @@ public:
 
     void addParameters (ParameterList& list) const;
     void prepare (ParameterState& state, const juce::dsp::ProcessSpec& spec);
+
+    /** Takes up the patch at once, and keeps nothing of earlier audio. */
+    void settle (const ModulationContext& context) noexcept;
+
     void updateParameters (const Transport& transport, ModulationContext& context) noexcept;
     void process (StereoBlock block) noexcept;
 

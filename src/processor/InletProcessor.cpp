@@ -30,12 +30,19 @@ void InletProcessor::prepare (ParameterState& state, const juce::dsp::ProcessSpe
         engine->prepare (state, spec);
 
     effectKindValue = state[address.effectKindId()];
+}
+
+void InletProcessor::settle() noexcept
+{
     effectKind = selectedKind();
+
+    for (auto* engine : engines)
+        engine->startAfresh();
 }
 
 void InletProcessor::updateParameters (const Transport& transport, ModulationContext& context) noexcept
 {
     context.changeThroughTransition (effectKind, selectedKind());
-    engineOf (effectKind).updateParameters (transport, context);
+    engineOf (effectKind).update (transport, context);
 }
 } // namespace Korvanth

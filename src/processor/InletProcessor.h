@@ -18,6 +18,10 @@ public:
 
     void addParameters (ParameterList& list) const;
     void prepare (ParameterState& state, const juce::dsp::ProcessSpec& spec);
+
+    /** Takes up the selected kind at once, and has every engine start afresh. */
+    void settle() noexcept;
+
     void updateParameters (const Transport& transport, ModulationContext& context) noexcept;
     void process (StereoBlock block) noexcept { engineOf (effectKind).process (block); }
 

@@ -21,9 +21,20 @@ void ListBoxFooterProcessor::prepare (ParameterState& state, const juce::dsp::Pr
     for (auto* control : { &volume, &pan, &mix })
         control->prepare (state);
 
-    dryWet.prepare (spec, mix.modulatedValue());
-    gain.prepare (spec, volume.modulatedValue());
-    panner.prepare (spec, pan.modulatedValue(), InletDefinitions::footerPannerRule);
+    dryWet.prepare (spec);
+    gain.prepare (spec);
+    panner.prepare (spec, InletDefinitions::footerPannerRule);
+}
+
+void ListBoxFooterProcessor::settle (const ModulationContext& context) noexcept
+{
+    for (auto* control : { &volume, &pan, &mix })
+        control->settle (context);
+
+    reloadCounter.reset();
+    dryWet.reset (mix.modulatedValue());
+    gain.reset (volume.modulatedValue());
+    panner.reset (pan.modulatedValue());
 }
 
 void ListBoxFooterProcessor::updateParameters (const ModulationContext& context) noexcept

@@ -13,6 +13,7 @@ public:
 
     void addParameters (ParameterList& list) const;
     void prepare (ParameterState& state, const juce::dsp::ProcessSpec& spec);
+    void settle (const ModulationContext& context) noexcept;
 
     /** Call once a block; the controls are followed in every fifth. */
     void updateParameters (const ModulationContext& context) noexcept;

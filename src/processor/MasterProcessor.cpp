@@ -18,8 +18,14 @@ void MasterProcessor::prepare (ParameterState& state, const juce::dsp::ProcessSp
 
     // Its length is counted in samples but it steps once a block, so the volume glides for seconds.
     volumeDb.reset (spec.sampleRate, glideSeconds);
+    gain.prepare (spec, gainRampSeconds);
+}
+
+void MasterProcessor::settle() noexcept
+{
+    reloadCounter.reset();
     volumeDb.setCurrentAndTargetValue (volumeValue.get());
-    gain.prepare (spec, juce::Decibels::decibelsToGain (volumeValue.get()), gainRampSeconds);
+    gain.reset (juce::Decibels::decibelsToGain (volumeDb.getCurrentValue()));
 }
 
 void MasterProcessor::updateParameters() noexcept

@@ -14,7 +14,10 @@ public:
     static void addParameters (ParameterList& list);
     void prepare (ParameterState& state, const juce::dsp::ProcessSpec& spec);
 
-    /** Call once a block; the volume is read in the first, and then in every eighth. */
+    /** Takes up the volume at once, without its glide. */
+    void settle() noexcept;
+
+    /** Call once a block; the volume is read in the first after settling, and then in every eighth. */
     void updateParameters() noexcept;
 
     void process (StereoBlock block) noexcept;

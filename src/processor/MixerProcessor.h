@@ -14,8 +14,13 @@ public:
     void prepare (ParameterState& state, const juce::dsp::ProcessSpec& spec)
     {
         crossfade.prepare (state);
-        wetProportion = 1.0f - crossfade.modulatedValue();
-        dryWet.prepare (spec, wetProportion, InletDefinitions::sin3dBMixingRule);
+        dryWet.prepare (spec, InletDefinitions::sin3dBMixingRule);
+    }
+
+    void settle (const ModulationContext& context) noexcept
+    {
+        crossfade.settle (context);
+        dryWet.reset (1.0f - crossfade.modulatedValue());
     }
 
     void updateParameters (const ModulationContext& context) noexcept

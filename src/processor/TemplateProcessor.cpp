@@ -31,7 +31,7 @@ Transport transportAfter (double seconds, const juce::AudioPlayHead::PositionInf
     const auto start = position.getPpqPosition().orFallback (0.0);
     const auto elapsed = transport.isPlaying ? seconds * transport.bpm / 60.0 : 0.0;
 
-    if (const auto ppq = static_cast<float> (start + elapsed); std::isfinite (ppq))
+    if (const auto ppq = start + elapsed; std::isfinite (static_cast<float> (ppq)))
         transport.ppqPosition = ppq;
 
     return transport;
@@ -96,6 +96,7 @@ void TemplateProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
     chainBBuffer.setSize (InletDefinitions::channelCount, longestBlock);
     modulationContext.clear();
     prepareSafetyCompressor (finalCompressor, spec);
+    startDetector.prepare();
     preparedSpec = spec;
 }
 
@@ -111,7 +112,7 @@ void TemplateProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mi
     const auto sampleCount = buffer.getNumSamples();
     const auto pieceLength = static_cast<int> (preparedSpec->maximumBlockSize);
 
-    // Some hosts hand over more than they announced.
+    // Nothing here may get more than was announced. (A VST3 host that sends more has overrun JUCE's wrapper by now.)
     for (int start = 0; start < sampleCount; start += pieceLength)
     {
         const auto end = std::min (start + pieceLength, sampleCount);
@@ -126,6 +127,7 @@ void TemplateProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mi
 void TemplateProcessor::processPiece (StereoBlock block, const Transport& transport, Notes notes) noexcept
 {
     silenceNonFiniteSamples (block);
+    settleIfDue (transport, notes);
     transitionStage.process (block);
     updateControlState (transport, notes);
     refreshModulationContext (transport);
@@ -145,12 +147,46 @@ void TemplateProcessor::processPiece (StereoBlock block, const Transport& transp
     clipBlock (block);
 }
 
+void TemplateProcessor::settleIfDue (const Transport& transport, Notes notes) noexcept
+{
+    const auto verdict = startDetector.examineBlock (parameterState, transport.isPlaying);
+
+    if (verdict.isStart || ! verdict.keepsPlaying)
+        masterSection.settle();
+
+    if (verdict.isNewPatch)
+        curveRack.returnToGrid();
+
+    if (! verdict.isStart)
+        return;
+
+    modulationContext.clear();
+    settleSources (static_cast<float> (transport.ppqPosition), notes);
+    transitionStage.reset();
+    chainA.settle (modulationContext);
+    chainB.settle (modulationContext);
+    mixSection.settle (modulationContext);
+    finalCompressor.reset();
+}
+
+// Sources may be bound to each other, and each round carries their values one link further.
+void TemplateProcessor::settleSources (float ppqPosition, Notes notes) noexcept
+{
+    for (int round = 0; round < InletDefinitions::sourceCount; ++round)
+    {
+        macroRack.settle (modulationContext);
+        curveRack.settle (ppqPosition, notes, modulationContext);
+        curveRack.publish (modulationContext);
+        macroRack.publish (modulationContext);
+    }
+}
+
 void TemplateProcessor::updateControlState (const Transport& transport, Notes notes) noexcept
 {
     masterSection.updateParameters();
     macroRack.updateModulation (modulationContext);
     chainA.updateParameters (transport, modulationContext);
-    curveRack.updateGraphs (transport.ppqPosition, notes, modulationContext);
+    curveRack.updateGraphs (static_cast<float> (transport.ppqPosition), notes, modulationContext);
     chainB.updateParameters (transport, modulationContext);
     mixSection.updateParameters (modulationContext);
     transitionStage.updateState (modulationContext);
@@ -161,7 +197,7 @@ void TemplateProcessor::refreshModulationContext (const Transport& transport) no
     curveRack.publish (modulationContext);
     macroRack.publish (modulationContext);
     modulationContext.bpm = transport.bpm;
-    modulationContext.ppqPosition = transport.ppqPosition;
+    modulationContext.ppqPosition = static_cast<float> (transport.ppqPosition);
 }
 
 void TemplateProcessor::getStateInformation (juce::MemoryBlock& destData)

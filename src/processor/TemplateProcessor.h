@@ -7,6 +7,7 @@
 #include "processor/MasterProcessor.h"
 #include "processor/MixerProcessor.h"
 #include "processor/PresetManager.h"
+#include "processor/StartDetector.h"
 #include "processor/TransitionStage.h"
 
 /** The plug-in as the host sees it. It holds everything by value and is too large for the stack. */
@@ -27,6 +28,7 @@ public:
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
     void prepareToPlay (double sampleRate, int samplesPerBlock) override;
     void releaseResources() override {}
+    void reset() override { startDetector.noteStop(); }
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
     using AudioProcessor::processBlock;
 
@@ -53,6 +55,8 @@ private:
 
     juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout() const;
     void processPiece (Korvanth::StereoBlock block, const Korvanth::Transport& transport, Notes notes) noexcept;
+    void settleIfDue (const Korvanth::Transport& transport, Notes notes) noexcept;
+    void settleSources (float ppqPosition, Notes notes) noexcept;
     void updateControlState (const Korvanth::Transport& transport, Notes notes) noexcept;
     void refreshModulationContext (const Korvanth::Transport& transport) noexcept;
 
@@ -67,6 +71,7 @@ private:
     Korvanth::Service::PresetManager presetManager;
     Korvanth::GraphPresetManagers graphPresetManagers;
 
+    Korvanth::StartDetector startDetector;
     Korvanth::TransitionStage transitionStage;
     juce::AudioBuffer<float> chainBBuffer;
     juce::dsp::Compressor<float> finalCompressor;

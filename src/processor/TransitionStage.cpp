@@ -19,8 +19,11 @@ void TransitionStage::prepare (const juce::dsp::ProcessSpec& spec)
     fadeIn.reset (sampleRate, fadeInSeconds);
     closingFilter.setCutoffFrequency (closedCutoffHz); // the last cutoff may be too high for the new rate
     closingFilter.prepare (spec);
+}
 
-    // Preparing adopts every setting at once, so a transition under way has nothing left to hide.
+void TransitionStage::reset() noexcept
+{
+    closingFilter.reset();
     state = State::idle;
 }
 

@@ -12,6 +12,10 @@ class TransitionStage
 {
 public:
     void prepare (const juce::dsp::ProcessSpec& spec);
+
+    /** Ends a transition under way: a patch that is taken up at once leaves it nothing to hide. */
+    void reset() noexcept;
+
     void process (StereoBlock block) noexcept;
 
     /** Call once a block, after everything that may ask for a transition. */

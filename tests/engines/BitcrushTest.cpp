@@ -79,7 +79,8 @@ TEST (Bitcrush, EachFamilyHasItsLevels)
     {
         DecimatorKernel kernel;
         kernel.setRandomSeed (7);
-        kernel.prepare ({ 8000.0, 512, 2 }, 0.5f);
+        kernel.prepare ({ 8000.0, 512, 2 });
+        kernel.reset (0.5f);
 
         const auto index = InletBitcrushDefinitions::getAllTypeNames().indexOf (variant);
         const auto output = renderInBlocks (constant (24000, input), 512,

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 namespace Korvanth::Testing
 {
 namespace
@@ -28,10 +26,9 @@ struct Patch
     float bpm = 120.0f;
 };
 
-/** A delay whose ramps have come to rest. Its blocks are as long as the time's ramp, which so reaches its target. */
-struct SettledDelay : SlotRig
+struct PreparedDelay : SlotRig
 {
-    explicit SettledDelay (const Patch& patch, int blockLength = 7056) : SlotRig (EffectKind::delay, patch.variant)
+    explicit PreparedDelay (const Patch& patch, int blockLength = 512) : SlotRig (EffectKind::delay, patch.variant)
     {
         setSlider (1, patch.time);
         setSlider (2, patch.feedback);
@@ -41,10 +38,7 @@ struct SettledDelay : SlotRig
         setButton (2, patch.wide);
         bpm = patch.bpm;
         prepare (Testing::sampleRate, blockLength);
-        render (silence (settlingLength));
     }
-
-    static constexpr int settlingLength = 4 * beat;
 };
 
 /** The sum of the samples round a place, relative to the impulse: an echo's gain, whatever the damping has spread. */
@@ -78,29 +72,33 @@ TEST (Delay, EchoLandsWhereTheTimeSays)
 
     for (const auto& [patch, left, right] : cases)
     {
-        const auto output = SettledDelay (patch).render (impulse (right + left + 10, level));
+        const auto output = PreparedDelay (patch).render (impulse (right + left + 10, level));
         EXPECT_NEAR (Analysis::peakPosition (samplesOf (output, 0)), left, 1) << patch.variant;
         EXPECT_NEAR (Analysis::peakPosition (samplesOf (output, 1)), right, 1) << patch.variant;
     }
 
-    // In short blocks the ramp begins anew so often that it stalls a few samples short.
-    const auto output = SettledDelay ({ "Trad. Delay Dotted" }, 512).render (impulse (2 * beat, level));
+    // The ramp to a new time begins anew in every block, so often that it stalls a few samples short.
+    PreparedDelay delay ({ "Trad. Delay Fixed" });
+    delay.render (silence (512));
+    delay.selectVariant ("Trad. Delay Dotted");
+    delay.render (silence (4 * beat));
+    const auto output = delay.render (impulse (2 * beat, level));
     EXPECT_NEAR (Analysis::peakPosition (samplesOf (output, 0)), 33075, 15);
 }
 
 TEST (Delay, EchoesHaveTheirTypesGains)
 {
-    const auto trad = SettledDelay ({ "Trad. Delay Fixed", middleTime, 1.0f }).render (impulse (4 * beat, level));
+    const auto trad = PreparedDelay ({ "Trad. Delay Fixed", middleTime, 1.0f }).render (impulse (4 * beat, level));
     EXPECT_NEAR (echoGain (trad, beat), 1.0, 0.001);
     EXPECT_NEAR (echoGain (trad, 2 * beat), -0.95, 0.001);
     EXPECT_NEAR (echoGain (trad, 3 * beat), 0.95 * 0.95, 0.001);
 
-    const auto slapback = SettledDelay ({ "Slapback", 0.5f, 1.0f }).render (impulse (beat, level));
+    const auto slapback = PreparedDelay ({ "Slapback", 0.5f, 1.0f }).render (impulse (beat, level));
     EXPECT_NEAR (echoGain (slapback, 2 * 3583), 0.0, 0.001);
 
     // A tap is heard once it has passed the main line as well. A quarter of a beat keeps it within the tap lines.
     constexpr int time = beat / 4;
-    const auto taps = SettledDelay ({ "Multi-Tap Fixed", 0.25f, 1.0f, 0.0f, 0.8f }).render (impulse (2 * beat, level));
+    const auto taps = PreparedDelay ({ "Multi-Tap Fixed", 0.25f, 1.0f, 0.0f, 0.8f }).render (impulse (2 * beat, level));
     EXPECT_NEAR (echoGain (taps, 2 * time), -0.95 * 0.95, 0.001);
 
     for (const auto& [factor, sign] : { std::pair { 2.11, -1 }, { 2.17, 1 }, { 2.27, -1 }, { 2.37, 1 } })
@@ -108,7 +106,7 @@ TEST (Delay, EchoesHaveTheirTypesGains)
 
     // The diffuser's dry gain is twice its dry level, and its first reflection comes 25 ms later.
     const auto diffuse =
-        SettledDelay ({ .variant = "Diffuse Fixed", .amount = 0.5f }).render (impulse (2 * beat, level));
+        PreparedDelay ({ .variant = "Diffuse Fixed", .amount = 0.5f }).render (impulse (2 * beat, level));
     EXPECT_NEAR (echoGain (diffuse, beat), 2.0 * 0.55, 0.001);
     EXPECT_GT (Analysis::peakLevel (samplesOf (diffuse, 0).subspan (beat + 1000)), 0.001f * level);
 }
@@ -116,20 +114,20 @@ TEST (Delay, EchoesHaveTheirTypesGains)
 TEST (Delay, EchoesAreDampedCompressedAndSaturated)
 {
     const auto cutoff = 20.0 * std::sqrt (1050.0);
-    const auto damped = SettledDelay ({ .variant = "Trad. Delay Fixed", .damping = 0.5f })
+    const auto damped = PreparedDelay ({ .variant = "Trad. Delay Fixed", .damping = 0.5f })
                             .render (sine (2 * beat, cutoff, sampleRate, level));
     EXPECT_NEAR (Analysis::toneLevel (samplesOf (damped, 0).subspan (beat), cutoff, sampleRate) / level,
                  std::sqrt (0.5), 0.001);
 
-    const auto loud = SettledDelay ({ "Trad. Delay Fixed" }).render (constant (2 * beat, 2.0f));
+    const auto loud = PreparedDelay ({ "Trad. Delay Fixed" }).render (constant (2 * beat, 2.0f));
     EXPECT_NEAR (loud.getSample (0, 2 * beat - 1), std::tanh (std::pow (2.0, 1.0 / 1.5)), 1.0e-4);
 }
 
 TEST (Delay, LoFiHoldsItsSamples)
 {
     // 4.41 samples are counted from 0 to 5, so a value stands for six: a tone is mirrored at a sixth of the rate.
-    const auto output =
-        SettledDelay ({ .variant = "Lo-Fi Fixed", .amount = 1.0f }).render (sine (2 * beat, 1000.0, sampleRate, level));
+    const auto output = PreparedDelay ({ .variant = "Lo-Fi Fixed", .amount = 1.0f })
+                            .render (sine (2 * beat, 1000.0, sampleRate, level));
     const auto image = sampleRate / 6.0 - 1000.0;
     const auto holdGain =
         std::abs (std::sin (6.0 * pi * image / sampleRate) / (6.0 * std::sin (pi * image / sampleRate)));
@@ -156,7 +154,7 @@ TEST (Delay, DuckAndTremoloModulateTheLevel)
 
     for (const auto& [patch, channel, hertz, mean, depth] : cases)
     {
-        const auto output = SettledDelay (patch).render (constant (8 * beat, level));
+        const auto output = PreparedDelay (patch).render (constant (8 * beat, level));
         const auto steady = samplesOf (output, channel).subspan (2 * beat);
 
         EXPECT_NEAR (Analysis::toneLevel (steady, 0.0, sampleRate) / 2.0 / level, mean, 0.002) << patch.variant;
@@ -195,7 +193,7 @@ TEST (Delay, WarbleAndVibratoSwingTheTime)
 
     for (const auto& [patch, channel, hertz, depthMs, meanMs] : cases)
     {
-        const auto delays = delaysOfClockSignal (SettledDelay (patch).render (clockSignal (14 * beat)), channel);
+        const auto delays = delaysOfClockSignal (PreparedDelay (patch).render (clockSignal (14 * beat)), channel);
         EXPECT_NEAR (Analysis::toneLevel (delays, hertz, sampleRate), depthMs * 44.1, 0.5) << patch.variant;
         EXPECT_NEAR (Analysis::toneLevel (delays, 0.0, sampleRate) / 2.0, meanMs * 44.1, 2.0) << patch.variant;
     }
@@ -203,7 +201,7 @@ TEST (Delay, WarbleAndVibratoSwingTheTime)
 
 TEST (Delay, FeedbackDropsWhileTheTimeMovesAndThenReturns)
 {
-    SettledDelay delay ({ "Trad. Delay Fixed", middleTime, 1.0f }, 441);
+    PreparedDelay delay ({ "Trad. Delay Fixed", middleTime, 1.0f }, 441);
     const auto secondEcho = [&] (bool isMoving)
     {
         auto step = 0;
@@ -220,7 +218,7 @@ TEST (Delay, FeedbackDropsWhileTheTimeMovesAndThenReturns)
     EXPECT_NEAR (secondEcho (true), 0.0, 0.001);
     EXPECT_NEAR (secondEcho (false), -0.95, 0.001);
 
-    // Prepared just as the time has moved, it must not be left with the feedback of 1 that it starts from.
+    // Prepared just as the time has moved, it must not be left holding its feedback.
     delay.setSlider (1, 0.51f);
     delay.render (silence (441));
     delay.setSlider (1, middleTime);
@@ -230,7 +228,7 @@ TEST (Delay, FeedbackDropsWhileTheTimeMovesAndThenReturns)
 
 TEST (Delay, AnotherVariantStartsWithEmptyLines)
 {
-    SettledDelay delay ({ "Multi-Tap Fixed", middleTime, 1.0f, 0.0f, 1.0f });
+    PreparedDelay delay ({ "Multi-Tap Fixed", middleTime, 1.0f, 0.0f, 1.0f });
     delay.render (noise (beat / 2, 0.5f));
     delay.selectVariant ("Multi-Tap Triple");
     EXPECT_EQ (delay.render (silence (4 * beat)).getMagnitude (0, 4 * beat), 0.0f);
@@ -239,7 +237,7 @@ TEST (Delay, AnotherVariantStartsWithEmptyLines)
 TEST (Delay, PingPongPansAsJucesPannerDoes)
 {
     // Half a beat at 120 beats a minute swings at 2 Hz.
-    const auto output = SettledDelay ({ .variant = "Trad. Delay Fixed", .time = 0.4f, .pingPong = true })
+    const auto output = PreparedDelay ({ .variant = "Trad. Delay Fixed", .time = 0.4f, .pingPong = true })
                             .render (constant (4 * beat, level));
 
     juce::dsp::Panner<float> panner;
@@ -248,7 +246,7 @@ TEST (Delay, PingPongPansAsJucesPannerDoes)
 
     auto frame = 0;
     const auto expected =
-        renderInBlocks (constant (SettledDelay::settlingLength + 4 * beat, std::tanh (level)), 1,
+        renderInBlocks (constant (4 * beat, std::tanh (level)), 1,
                         [&] (StereoBlock block)
                         {
                             panner.setPan (static_cast<float> (std::cos (4.0 * pi * frame++ / sampleRate)));
@@ -265,9 +263,9 @@ TEST (Delay, FlutterLengthensTheTimeOnlyWhileItsGateIsOpen)
 {
     const auto core = std::make_unique<TRADTime>();
     const TRADTime::Settings settings { middleTime, 0.0f, 0.0f, 1.0f };
-    auto& gate = core->getFlutterGate();
-    gate.setRandomSeed (3);
-    core->prepare ({ sampleRate, 7056, 2 }, 1, settings);
+    core->setRandomSeed (3);
+    core->prepare ({ sampleRate, 441, 2 });
+    core->reset (1, settings, {}, 120.0f);
 
     const auto play = [&] (StereoBlock block)
     {
@@ -275,52 +273,43 @@ TEST (Delay, FlutterLengthensTheTimeOnlyWhileItsGateIsOpen)
         core->process (block, settings, {});
     };
 
-    const auto delayRange = [&]
-    {
-        // The slowest cycle at this amount takes 4.6 s.
-        const auto [shortest, longest] =
-            std::ranges::minmax (delaysOfClockSignal (renderInBlocks (clockSignal (12 * beat), 7056, play), 0));
-        return juce::Range (shortest, longest);
-    };
+    // No time passes here but that of the audio. The gate is closed for the first 2.5 s.
+    const auto delays = delaysOfClockSignal (renderInBlocks (clockSignal (46 * beat), 441, play), 0);
+    const auto closed = std::ranges::minmax (std::span (delays).first (3 * beat - 441));
+    const auto all = std::ranges::minmax (delays);
 
-    EXPECT_LT (delayRange().getLength(), 2.0f);
-
-    while (! gate.isOpen())
-        EXPECT_TRUE (juce::Range (2500, 6000).contains (gate.draw()));
-
-    EXPECT_TRUE (juce::Range (0.22f, 0.39f).contains (gate.getRateHz()));
-    const auto fluttering = delayRange();
-    EXPECT_NEAR (fluttering.getStart(), beat, 2.0f);
-    EXPECT_NEAR (fluttering.getEnd(), beat + 2.5f * 44.1f, 2.0f);
+    EXPECT_LT (closed.max - closed.min, 2.0f);
+    EXPECT_NEAR (all.min, beat, 2.0f);
+    EXPECT_NEAR (all.max, beat + 2.5f * 44.1f, 2.0f);
 }
 
-TEST (FlutterGate, MayBeStartedAndDestroyedOnAnyThreadWhileItsTimerFires)
+TEST (FlutterGate, DrawsEveryFewSecondsAndIsOpenHalfTheTime)
 {
-    std::array<std::unique_ptr<FlutterGate>, 64> gates;
-    std::atomic<bool> isDone { false };
+    constexpr int stepMs = 10, stepCount = 360000;
 
-    std::thread host (
-        [&]
-        {
-            for (juce::int64 seed = 0; auto& gate : gates)
-            {
-                gate = std::make_unique<FlutterGate>();
-                gate->setRandomSeed (++seed);
-                gate->start (1.0f);
-            }
+    FlutterGate gate;
+    gate.setRandomSeed (5);
+    gate.reset();
+    auto openSteps = 0, lastDraw = 0;
 
-            // As soon as one has opened, the calls to the others are under way.
-            while (! isDone && std::ranges::none_of (gates, [] (const auto& gate) { return gate->isOpen(); }))
-                juce::Thread::sleep (1);
+    for (int step = 1; step <= stepCount; ++step)
+    {
+        const auto wasOpen = gate.isOpen();
+        const auto lastRate = gate.getRateHz();
+        gate.advance (stepMs / 1000.0, 1.0f);
+        openSteps += gate.isOpen() ? 1 : 0;
 
-            gates = {};
-            isDone = true;
-        });
+        if (gate.isOpen() == wasOpen && gate.getRateHz() == lastRate)
+            continue;
 
-    EXPECT_TRUE (runMessageLoopUntil ([&] { return isDone.load(); }));
-    isDone = true;
-    host.join();
-    runMessageLoop (50);
+        // A draw that leaves it closed does not show.
+        const auto intervalMs = (step - std::exchange (lastDraw, step)) * stepMs;
+        ASSERT_GE (intervalMs, 2500 - stepMs);
+        ASSERT_TRUE (! wasOpen || intervalMs <= 6000 + stepMs) << intervalMs;
+        ASSERT_TRUE (juce::Range (0.22f, 0.39f).contains (gate.getRateHz()));
+    }
+
+    EXPECT_NEAR (openSteps, stepCount / 2, stepCount / 20);
 }
 } // namespace
 } // namespace Korvanth::Testing

@@ -1,3 +1,4 @@
+#include "engines/Analysis.h"
 #include "support/Allocations.h"
 #include "support/SlotRig.h"
 
@@ -143,6 +144,42 @@ TEST_P (EngineSweep, EveryVariantLeavesThePluginWithinTheClip)
             ASSERT_TRUE (std::ranges::all_of (samplesOf (output, channel),
                                               [] (float x) { return std::abs (x) <= InletDefinitions::clipLevel; }))
                 << "variant " << variant;
+    }
+}
+
+TEST (EngineStart, ASteadyVariantAnswersItsFirstSampleAsItDoesALaterOne)
+{
+    constexpr int length = 4000;
+
+    // The others hold samples, have an oscillator or are random.
+    const auto isSteady = [] (const juce::String& name)
+    {
+        return ! name.startsWith ("FM") && ! name.matchesWildcard ("*Warble", false) && ! name.startsWith ("Duck")
+               && ! name.startsWith ("Lo-Fi") && name != "Vibrato" && name != "Tremolo";
+    };
+
+    for (const auto kind : { EffectKind::filter, EffectKind::flanger, EffectKind::saturator, EffectKind::delay })
+    {
+        SlotRig rig (kind);
+
+        for (int number = 0; const auto value : { 0.2f, 0.9f, 0.3f, 0.6f, 0.4f, 0.8f })
+            rig.setSlider (++number, value);
+
+        for (const auto& name : EffectDescription::of (kind).getAllTypeNames())
+        {
+            if (! isSteady (name))
+                continue;
+
+            rig.selectVariant (name);
+            rig.prepare (8000.0, 64);
+            const auto first = rig.render (impulse (length, 0.1f));
+
+            rig.prepare (8000.0, 64);
+            rig.render (silence (3 * length));
+            const auto later = rig.render (impulse (length, 0.1f));
+
+            EXPECT_EQ (Analysis::largestDifference (samplesOf (first, 1), samplesOf (later, 1)), 0.0f) << name;
+        }
     }
 }
 

@@ -137,6 +137,35 @@ TEST (Filter, ANewCutoffIsApproachedInSubBlocks)
     }
 }
 
+TEST (Filter, ThrownBetweenItsEndsItStaysFiniteAndFallsSilentWithItsInput)
+{
+    SlotRig rig (EffectKind::filter);
+    rig.setSlider (2, 1.0f);
+
+    for (const auto blockSize : { 4, 5, 6 })
+    {
+        rig.prepare (48000.0, blockSize);
+        auto isHigh = false;
+
+        const auto play = [&] (StereoBlock block)
+        {
+            isHigh = ! isHigh;
+            rig.setSlider (1, isHigh ? 1.0f : 0.0f);
+            rig.processBlock (block);
+        };
+
+        for (const auto* variant : { "LP 12", "HP 24", "Peak", "BW LP 48", "L/P/H 24" })
+        {
+            rig.selectVariant (variant);
+            const auto thrown = renderInBlocks (noise (24000, 0.5f), blockSize, play);
+            const auto after = renderInBlocks (silence (48000), blockSize, play);
+
+            EXPECT_TRUE (std::isfinite (rmsLevel (samplesOf (thrown, 0)))) << variant << " in " << blockSize;
+            EXPECT_LT (rmsLevel (samplesOf (after, 0).last (4800)), 1.0e-6) << variant << " in " << blockSize;
+        }
+    }
+}
+
 TEST (Filter, SectionsFollowJucesFilterThroughChangesOfOrderAndKnowTheirMagnitude)
 {
     using Coefficients = juce::dsp::IIR::Coefficients<float>;

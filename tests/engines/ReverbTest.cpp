@@ -11,12 +11,12 @@ constexpr double sampleRate = 48000.0;
 constexpr int second = 48000;
 constexpr juce::int64 seed = 11;
 
-/** Plays a core, after the silence in which its room grows to its size. */
 Audio reverberate (int model, ReverbCore::Settings settings, Audio input, int blockSize = 512)
 {
     const auto core = std::make_unique<ReverbCore>();
     core->setRandomSeed (seed);
-    core->prepare ({ sampleRate, static_cast<juce::uint32> (blockSize), 2 }, model, settings);
+    core->prepare ({ sampleRate, static_cast<juce::uint32> (blockSize), 2 });
+    core->reset (model, settings);
 
     const auto play = [&] (StereoBlock block)
     {
@@ -24,7 +24,6 @@ Audio reverberate (int model, ReverbCore::Settings settings, Audio input, int bl
         core->process (block, settings);
     };
 
-    renderInBlocks (silence (2 * second), blockSize, play);
     return renderInBlocks (std::move (input), blockSize, play);
 }
 
@@ -78,6 +77,18 @@ TEST (Reverb, SoundsTheSameInBlocksOfAnyLength)
     for (const auto blockSize : { 1, 5, 8192 })
         EXPECT_LT (Analysis::largestDifference (samplesOf (render (blockSize), 0), samplesOf (expected, 0)), 1.0e-5f)
             << blockSize;
+}
+
+TEST (Reverb, AnswersItsFirstSampleAsItDoesALaterOne)
+{
+    // "Tile Room" has no modulation.
+    constexpr ReverbCore::Settings settings { 0.8f, 0.2f, 0.7f };
+    auto late = silence (3 * second);
+    late.setSample (0, 2 * second, 1.0f);
+    late.setSample (1, 2 * second, 1.0f);
+
+    const auto first = reverberate (4, settings, impulse (second)), later = reverberate (4, settings, late);
+    EXPECT_EQ (Analysis::largestDifference (samplesOf (first, 0), samplesOf (later, 0).last (second)), 0.0f);
 }
 
 TEST (Reverb, AnotherModelStartsWithAnEmptyNetwork)
@@ -174,7 +185,7 @@ public:
         ++time;
     }
 
-    juce::SmoothedValue<float> room, feedback { 0.95f };
+    juce::SmoothedValue<float> room, feedback;
 
 private:
     using Line = juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Lagrange3rd>;

@@ -65,7 +65,8 @@ TEST (Saturator, TheCoreSoundsAsJucesClassesDoSubBlockBySubBlock)
         const auto isFourTimes = fourTimes;
 
         SaturatorCore core;
-        core.prepare (spec, 0.2f);
+        core.prepare (spec);
+        core.reset (0.2f);
         core.setDrive (0.7f);
         const auto ours =
             renderInBlocks (input, blockSize, [&] (StereoBlock block) { core.process (block, curve, isFourTimes); });

@@ -158,17 +158,77 @@ TEST (Latch, KeepsItsLoopWhenTheHostJumpsBackBeforeItsStart)
 
 TEST (Latch, NeverPlaysWhatItHasNotYetRecordedInItsFirstPass)
 {
-    // Here a float is three samples coarse.
     Utility latch ("Latch", 1.0f, true);
-    latch.ppqPosition = 2000.0;
+    latch.render (constant (beat, 0.5f));
+
+    // A new length is placed by the host's position, here one that is rounded up.
+    latch.setSlider (1, 0.9f);
+    latch.ppqPosition += 0.001;
     const auto output = latch.render (constant (2 * beat, 0.5f));
 
-    EXPECT_NEAR (std::ranges::min (samplesOf (output, 0).subspan (50)), 0.5f, 1.0e-6f);
+    EXPECT_NEAR (std::ranges::min (samplesOf (output, 0)), 0.5f, 1.0e-6f);
+}
+
+TEST (Latch, RepeatsAToneCleanlyAndStaysOnTheBeat)
+{
+    const struct
+    {
+        double start, bpm;
+        float control;
+        double loopBeats;
+        int blockSize;
+        double ticksPerBeat = 1.0e12;
+    } cases[] {
+        { 0.0, 120.0, loopControl, 0.5, 512 },
+        { 3600.0, 120.0, loopControl, 0.5, 512 },      // half an hour in
+        { 3600.0, 120.0, loopControl, 0.5, 3 },        // as floats, these positions stand still
+        { 16.0, 120.0, loopControl, 0.5, 512, 960.0 }, // a host that counts in ticks
+        { 16.0, 127.0, 0.0f, 1.0 / 32, 333 },          // 708.66 samples
+        { 16.0, 100.0, 1.0f, 16.0, 512 },              // longer than the buffer
+    };
+
+    constexpr int length = 12 * 48000;
+    constexpr auto capacity = 8.0 * sampleRate;
+    const auto input = sine (length, 1000.0, sampleRate, 0.5f);
+
+    for (const auto& test : cases)
+    {
+        const auto samplesPerBeat = 60.0 * sampleRate / test.bpm, pass = test.loopBeats * samplesPerBeat;
+
+        Utility latch ("Latch", test.control, true);
+        latch.bpm = static_cast<float> (test.bpm);
+        latch.prepare (sampleRate, test.blockSize);
+
+        auto played = 0.0;
+        const auto play = [&] (StereoBlock block)
+        {
+            latch.ppqPosition =
+                test.start + std::floor (played / samplesPerBeat * test.ticksPerBeat) / test.ticksPerBeat;
+            latch.processBlock (block);
+            played += static_cast<double> (block.getNumSamples());
+        };
+
+        const auto output = renderInBlocks (input, test.blockSize, play);
+        auto largestError = 0.0;
+
+        for (int i = 0; i < length; ++i)
+        {
+            const auto passes = std::floor ((i + 0.5) / pass);
+            const auto place = std::fmod (i - std::round (passes * pass), capacity);
+            const auto gain = std::min ({ place, (passes + 1.0) * pass - i, capacity - place, 50.0 }) / 50.0;
+            const auto expected = gain * input.getSample (0, static_cast<int> (place));
+            largestError = std::max (largestError, std::abs (output.getSample (0, i) - expected));
+        }
+
+        EXPECT_LT (largestError, 1.0e-4) << "from beat " << test.start << " at " << test.bpm << " in "
+                                         << test.blockSize;
+    }
 }
 
 TEST (Latch, RestsWhileThePositionStandsStill)
 {
     Utility latch ("Latch", 0.0f, true);
+    latch.render (silence (blockLength)); // a first position alone does not tell
     const auto input = noise (beat, 0.5f);
     const auto output = renderInBlocks (input, blockLength,
                                         [&] (StereoBlock block)

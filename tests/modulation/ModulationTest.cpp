@@ -92,7 +92,6 @@ TEST_F (Modulation, OnlyAnLfosOwnNoteOrItsSwitchRetriggersIt)
     EXPECT_NEAR (gainAt (1.0, noteOn (12)), 0.25, tolerance);
     EXPECT_NEAR (gainAt (1.0, noteOn (0, 0)), 0.25, tolerance);
     EXPECT_NEAR (gainAt (1.0, noteOn (0)), 0.0, tolerance);
-    EXPECT_NEAR (gainAt (0.5), 0.0, tolerance) << "before the retrigger point";
 
     rig.set (lfo.midiRetrigger, 0);
     EXPECT_NEAR (gainAt (3.0, noteOn (0)), 0.5, tolerance);
@@ -120,6 +119,22 @@ TEST_F (Modulation, AfterARetriggeredCycleOnlyALockedLfoFallsBackOntoTheGrid)
     gainAt (7.0, noteOn (0));
     gainAt (7.0 + 0.99 * freeCycle);
     EXPECT_NEAR (gainAt (7.0 + 1.1 * freeCycle), 0.1, tolerance);
+}
+
+TEST_F (Modulation, RewoundToBeforeItsRetriggerOnlyALoopingLfoReturnsToTheGrid)
+{
+    for (const auto& [tempoLock, oneShot, ppq, gain] : { std::tuple { 1, 0, 1.0, 0.25 },
+                                                         { 0, 0, 1.0, 1.0 / (1.0 / 0.17672 + 0.0125) },
+                                                         { 1, 1, 1.0, 0.0 },
+                                                         { 1, 0, -1.0, 0.0 } }) // a count-in
+    {
+        rig.set (lfo.tempoLock, tempoLock);
+        rig.set (lfo.oneShot, oneShot);
+        rig.prepare();
+
+        gainAt (33.0, noteOn (0));
+        EXPECT_NEAR (gainAt (ppq), gain, tolerance) << tempoLock << oneShot << " at " << ppq;
+    }
 }
 
 TEST_F (Modulation, AOneShotHoldsItsEndUntilRetriggered)

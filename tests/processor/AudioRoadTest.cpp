@@ -136,6 +136,7 @@ TEST (Transition, FadesOutAcknowledgesAndFadesInOnTime)
     Rig rig;
     rig.isPlaying = false; // so that the stage alone is heard
     rig.prepare (44100.0, block);
+    rig.render (silence (block));
     rig.set (slotCountId (0), 1);
     rig.set (slotCountId (1), 2);
     EXPECT_EQ (rig.render (constant (block, 1.0f)), constant (block, 1.0f));
@@ -157,6 +158,7 @@ TEST (Transition, ANewSlotJoinsOnlyAfterTheFadeOut)
     Rig rig;
     rig.set (BindableIds::slotSlider ({}, 3).value, 0); // this slot mutes the chain
     rig.prepare (48000.0, 480);
+    rig.render (silence (480));
     rig.set (slotCountId (0), 1);
 
     const auto output = rig.render (constant (48000, quiet));
@@ -169,6 +171,7 @@ TEST (Transition, StaysStableAtALowSampleRate)
     Rig rig;
     rig.isPlaying = false;
     rig.prepare (8000.0, 64);
+    rig.render (silence (64));
     rig.set (slotCountId (0), 1);
 
     const auto output = rig.render (noise (4000, 1.0f));

@@ -43,14 +43,15 @@ void SlotRig::prepare (double newSampleRate, int newBlockSize)
     sampleRate = newSampleRate;
     blockSize = newBlockSize;
     slot->prepare (state, { sampleRate, static_cast<juce::uint32> (blockSize), InletDefinitions::channelCount });
+    slot->settle();
 }
 
 void SlotRig::processBlock (StereoBlock block)
 {
     const juce::ScopedNoDenormals noDenormals;
-    const Transport transport { static_cast<float> (ppqPosition), bpm, true };
+    const Transport transport { ppqPosition, bpm, true };
 
-    context.ppqPosition = transport.ppqPosition;
+    context.ppqPosition = static_cast<float> (ppqPosition);
     context.bpm = transport.bpm;
     slot->updateParameters (transport, context);
     slot->process (block);

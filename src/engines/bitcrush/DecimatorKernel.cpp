@@ -69,22 +69,32 @@ float delayAndSoften (SampleRing& line, float input, float delay) noexcept
 }
 } // namespace
 
-void DecimatorKernel::prepare (const juce::dsp::ProcessSpec& spec, float warp)
+void DecimatorKernel::prepare (const juce::dsp::ProcessSpec& spec)
 {
     constexpr auto maximumDelaySeconds = 0.1, meshRampSeconds = 0.01;
 
     sampleRate = static_cast<float> (spec.sampleRate);
-    settings.warp = warp;
     lowPass.prepare (spec);
     delayLine.prepare (static_cast<int> (maximumDelaySeconds * spec.sampleRate));
 
     for (auto* delay : { &meshDelayLeft, &meshDelayRight })
-    {
         delay->reset (spec.sampleRate, meshRampSeconds);
-        delay->setCurrentAndTargetValue (1.0f);
-    }
+}
 
+void DecimatorKernel::reset (float warp) noexcept
+{
+    randomGain = stepDrawCounter = eighthDrawCounter = 0.0f;
+    heldLeft = heldRight = 0.0f;
+    period = stepCounter = 0;
+    rising = true;
+    delayLine.clear();
+    lowPass.reset();
+
+    settings.warp = warp;
     updateMeshTargets();
+
+    for (auto* delay : { &meshDelayLeft, &meshDelayRight })
+        delay->setCurrentAndTargetValue (delay->getTargetValue());
 }
 
 void DecimatorKernel::updateMeshTargets() noexcept

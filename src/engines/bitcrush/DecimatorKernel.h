@@ -16,7 +16,8 @@ public:
         float warp = 0.5f;
     };
 
-    void prepare (const juce::dsp::ProcessSpec& spec, float warp);
+    void prepare (const juce::dsp::ProcessSpec& spec);
+    void reset (float warp) noexcept;
     void setRandomSeed (juce::int64 seed) noexcept { random.setSeed (seed); }
 
     /** Aims the mesh's delays at the warp of the last block. */

@@ -9,10 +9,14 @@ InletBitcrushEngine::InletBitcrushEngine (SlotAddress address, SlotControls& slo
 
 void InletBitcrushEngine::prepareToPlay (const juce::dsp::ProcessSpec& spec)
 {
-    constexpr auto firstWarpOffset = 0.001f;
+    kernel.prepare (spec);
+    output.prepare (spec);
+}
 
-    kernel.prepare (spec, controls.S02.modulatedValue() + firstWarpOffset);
-    output.prepare (spec, controls.lastLevels());
+void InletBitcrushEngine::reset (const Transport&) noexcept
+{
+    kernel.reset (controls.S02.modulatedValue());
+    output.reset (controls.lastLevels());
 }
 
 void InletBitcrushEngine::updateParameters (const Transport&, ModulationContext& context) noexcept

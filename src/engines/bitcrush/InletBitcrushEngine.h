@@ -12,11 +12,12 @@ class InletBitcrushEngine final : public EffectEngine
 public:
     InletBitcrushEngine (SlotAddress address, SlotControls& slotControls);
 
-    void updateParameters (const Transport& transport, ModulationContext& context) noexcept override;
     void process (StereoBlock block) noexcept override;
 
 private:
     void prepareToPlay (const juce::dsp::ProcessSpec& spec) override;
+    void reset (const Transport&) noexcept override;
+    void updateParameters (const Transport& transport, ModulationContext& context) noexcept override;
 
     DecimatorKernel kernel;
     OutputStage output;

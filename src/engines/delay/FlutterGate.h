@@ -4,33 +4,27 @@
 
 namespace Korvanth
 {
-/** Opens and closes the delay's flutter at random, every 2.5 to 6 seconds, and draws its rate as it opens.
-
-    The timer runs on the message thread, but a host may prepare and destroy the gate on any thread. So the gate owns no
-    juce::Timer: all gates share one, which has only a weak hold on the state that it changes.
-*/
+/** Opens and closes the delay's flutter at random, every 2.5 to 6 seconds of audio, and draws its rate as it opens. */
 class FlutterGate
 {
 public:
-    /** Closes the gate and starts the timer anew. The other calls need this one first, but for setRandomSeed. */
-    void start (float amount);
+    /** Closes the gate, until a first draw after the shortest interval. */
+    void reset() noexcept;
+    void setRandomSeed (juce::int64 seed) noexcept { random.setSeed (seed); }
 
-    /** Takes effect at the next start. */
-    void setRandomSeed (juce::int64 seed) noexcept { seeds.setSeed (seed); }
+    /** Lets time pass. A greater amount, in 0..1, makes for faster rates. */
+    void advance (double seconds, float amount) noexcept;
 
-    /** Audio thread. A greater amount makes for faster rates. */
-    void setAmount (float amount) noexcept;
-    bool isOpen() const noexcept;
-    float getRateHz() const noexcept;
-
-    /** Message thread. Does what the timer does when it fires, and returns the milliseconds until it next would. */
-    int draw();
+    bool isOpen() const noexcept { return open; }
+    float getRateHz() const noexcept { return rateHz; }
 
 private:
-    struct State;
-    class Clock;
+    void draw (float amount) noexcept;
 
-    juce::Random seeds;
-    std::shared_ptr<State> state;
+    juce::Random random;
+    bool open = false;
+    float rateHz = 0.0f;
+    int intervalMs = 0;
+    double remainingMs = 0.0;
 };
 } // namespace Korvanth

@@ -9,10 +9,17 @@ InletTIMEEngine::InletTIMEEngine (SlotAddress address, SlotControls& slotControl
 
 void InletTIMEEngine::prepareToPlay (const juce::dsp::ProcessSpec& spec)
 {
+    core.prepare (spec);
+    panner.prepare (spec);
+    mixer.prepare (spec, InletDefinitions::sin3dBMixingRule);
+}
+
+void InletTIMEEngine::reset (const Transport& transport) noexcept
+{
     switches = { .pingPong = controls.B01.isOn(), .wide = controls.B02.isOn() };
-    core.prepare (spec, modeIndex(), lastReadSettings());
-    panner.prepare (spec, controls.S03.modulatedValue());
-    mixer.prepare (spec, controls.S06.modulatedValue(), InletDefinitions::sin3dBMixingRule);
+    core.reset (modeIndex(), lastReadSettings(), switches, transport.bpm);
+    panner.reset (controls.S03.modulatedValue());
+    mixer.reset (controls.S06.modulatedValue());
 }
 
 void InletTIMEEngine::updateParameters (const Transport& transport, ModulationContext& context) noexcept

@@ -14,11 +14,12 @@ class InletTIMEEngine final : public EffectEngine
 public:
     InletTIMEEngine (SlotAddress address, SlotControls& slotControls);
 
-    void updateParameters (const Transport& transport, ModulationContext& context) noexcept override;
     void process (StereoBlock block) noexcept override;
 
 private:
     void prepareToPlay (const juce::dsp::ProcessSpec& spec) override;
+    void reset (const Transport& transport) noexcept override;
+    void updateParameters (const Transport& transport, ModulationContext& context) noexcept override;
     TRADTime::Settings lastReadSettings() const noexcept;
 
     TRADTime::Switches switches;

@@ -20,6 +20,13 @@ public:
         rightGain.reset (sampleRate, rampSeconds);
     }
 
+    /** Stands where the swing begins if that is to be heard at once, and else in the middle. */
+    void reset (bool isSwitchedOn) noexcept
+    {
+        leftGain.setCurrentAndTargetValue (isSwitchedOn ? 0.0f : 1.0f);
+        rightGain.setCurrentAndTargetValue (isSwitchedOn ? 2.0f : 1.0f);
+    }
+
     /** The swing begins on the right. */
     void restart() noexcept { lfo.phase = 0.0; }
 

@@ -1,7 +1,6 @@
 #include "engines/delay/TRADTime.h"
 
 #include "engines/kit/Frequencies.h"
-#include "engines/kit/Stages.h"
 
 namespace Korvanth
 {
@@ -19,32 +18,21 @@ constexpr std::array divisions { 0.0625f, 0.125f, 0.25f, 0.5f, 1.0f, 2.0f, 4.0f,
 constexpr std::array timingFactors { 1.0f, 1.0f, 0.6666667f, 1.5f };
 } // namespace
 
-void TRADTime::prepare (const juce::dsp::ProcessSpec& spec, int variantIndex, Settings newSettings)
+void TRADTime::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    constexpr auto tapSeconds = 0.5f, firstDelaySeconds = 0.5f;
+    constexpr auto tapSeconds = 0.5f;
     constexpr auto rampSeconds = 0.16, feedbackRampSeconds = 0.32;
-    constexpr auto warbleLeftHz = 2.17, warbleRightHz = 1.17;
 
     sampleRate = static_cast<float> (spec.sampleRate);
-    takeSettings (newSettings);
-    resetOnTypeChange (variantIndex);
-
     delayLine.prepare (static_cast<int> (maximumDelaySeconds * sampleRate));
 
     for (auto& line : tapLines)
         line.prepare (static_cast<int> (tapSeconds * sampleRate));
 
-    const auto startAt = [&] (juce::SmoothedValue<float>& smoother, float value, double seconds)
-    {
-        smoother.reset (spec.sampleRate, seconds);
-        smoother.setCurrentAndTargetValue (value);
-    };
+    for (auto* smoother : { &delayLeft, &delayRight, &gate })
+        smoother->reset (spec.sampleRate, rampSeconds);
 
-    startAt (delayLeft, firstDelaySeconds * sampleRate, rampSeconds);
-    startAt (delayRight, firstDelaySeconds * sampleRate, rampSeconds);
-    startAt (gate, 0.0f, rampSeconds);
-    startAt (feedbackLevel, 1.0f, feedbackRampSeconds);
-    feedbackHold = false; // a hold left over would keep the feedback at 1
+    feedbackLevel.reset (spec.sampleRate, feedbackRampSeconds);
 
     dampingFilter.prepare (spec);
     panner.prepare (spec.sampleRate);
@@ -53,21 +41,49 @@ void TRADTime::prepare (const juce::dsp::ProcessSpec& spec, int variantIndex, Se
 
     for (auto* lfo : { &flutterLfo, &duckLfo, &modLfoLeft, &modLfoRight })
         lfo->sampleRate = spec.sampleRate;
+}
+
+void TRADTime::reset (int variantIndex, Settings newSettings, Switches switches, float bpm) noexcept
+{
+    constexpr auto warbleLeftHz = 2.17, warbleRightHz = 1.17;
+
+    startVariant (DelayVariant::fromIndex (variantIndex));
+    takeSettings (newSettings);
+    division = 1.0;
+    updateDelayTargets (bpm);
+    updateDelayTime();
+
+    for (auto* delay : { &delayLeft, &delayRight })
+        delay->setCurrentAndTargetValue (delay->getTargetValue());
+
+    feedbackLevel.setCurrentAndTargetValue (settings.feedback);
+    feedbackHold = false;
+    flutterGate.reset();
+    gate.setCurrentAndTargetValue (0.0f);
+    loFiCounter = 0.0f;
+    loFiHeld = {};
+
+    for (auto* lfo : { &flutterLfo, &duckLfo, &modLfoLeft, &modLfoRight })
+        lfo->phase = 0.0;
 
     modLfoLeft.setFrequency (warbleLeftHz);
     modLfoRight.setFrequency (warbleRightHz);
 
-    flutterGate.start (settings.amount);
-    updateDelayTargets (InletDefinitions::defaultBpm);
+    dampingFilter.reset();
+    compressor.reset();
+    panner.reset (switches.pingPong);
+    diffuser.reset (diffusion (switches.wide));
 }
 
 void TRADTime::resetOnTypeChange (int variantIndex) noexcept
 {
-    const auto wanted = DelayVariant::fromIndex (variantIndex);
+    if (const auto wanted = DelayVariant::fromIndex (variantIndex); wanted != variant)
+        startVariant (wanted);
+}
 
-    if (std::exchange (variant, wanted) == wanted)
-        return;
-
+void TRADTime::startVariant (DelayVariant newVariant) noexcept
+{
+    variant = newVariant;
     pingPongRestarted = false;
     delayLine.clear();
 
@@ -77,9 +93,6 @@ void TRADTime::resetOnTypeChange (int variantIndex) noexcept
 
 void TRADTime::updateDelayTargets (float bpm) noexcept
 {
-    // Far outside music, but within these every delay and every rate is a number that can be worked with.
-    constexpr auto slowestTempo = 0.1f, fastestTempo = 1.0e6f;
-
     // process sets other targets, so the ramps start anew in every block: the delay eases in, like a tape's speed.
     delayLeft.setTargetValue (freeSpanSeconds * squaredTime() * sampleRate);
     delayRight.setTargetValue (freeSpanSeconds * squaredTime() * sampleRate);
@@ -96,7 +109,7 @@ void TRADTime::updateDelayTargets (float bpm) noexcept
     }
 
     duckLfo.setFrequency (variant.isFree() ? 1.0 / (2.0 * freeSpanSeconds * squaredTime() + 0.0001) : syncedRateHz());
-    tempo = std::clamp (bpm, slowestTempo, fastestTempo);
+    tempo = std::clamp (bpm, InletDefinitions::slowestBpm, InletDefinitions::fastestBpm);
 }
 
 void TRADTime::process (StereoBlock block, Settings newSettings, Switches switches) noexcept
@@ -109,7 +122,7 @@ void TRADTime::process (StereoBlock block, Settings newSettings, Switches switch
     else if (! feedbackHold)
         feedbackLevel.setTargetValue (settings.feedback);
 
-    flutterGate.setAmount (settings.amount);
+    flutterGate.advance (static_cast<double> (block.getNumSamples()) / sampleRate, settings.amount);
     gate.setTargetValue (flutterGate.isOpen() ? 1.0f : 0.0f);
     flutterLfo.setFrequency (flutterGate.getRateHz());
 
@@ -136,7 +149,7 @@ void TRADTime::process (StereoBlock block, Settings newSettings, Switches switch
         applyPingPong (block);
 
     if (variant.type == Type::diffuse)
-        applyDiffuser (block, switches.wide);
+        diffuser.process (block, diffusion (switches.wide));
 }
 
 void TRADTime::takeSettings (Settings newSettings) noexcept
@@ -347,15 +360,14 @@ void TRADTime::applyPingPong (StereoBlock block) noexcept
     panner.process (block, variant.isFree() ? 1.0 / (freeSpanSeconds * squaredTime()) : syncedRateHz());
 }
 
-void TRADTime::applyDiffuser (StereoBlock block, bool wide) noexcept
+juce::Reverb::Parameters TRADTime::diffusion (bool wide) const noexcept
 {
     const auto amount = settings.amount;
 
-    diffuser.setParameters ({ .roomSize = 0.95f * amount,
-                              .damping = 0.125f,
-                              .wetLevel = 0.09f * amount,
-                              .dryLevel = 0.6f - 0.1f * amount,
-                              .width = 0.35f * amount + (wide ? 0.5f : 0.25f) });
-    processInPlace (diffuser, block);
+    return { .roomSize = 0.95f * amount,
+             .damping = 0.125f,
+             .wetLevel = 0.09f * amount,
+             .dryLevel = 0.6f - 0.1f * amount,
+             .width = 0.35f * amount + (wide ? 0.5f : 0.25f) };
 }
 } // namespace Korvanth

@@ -4,6 +4,7 @@
 #include "engines/delay/FlutterGate.h"
 #include "engines/delay/PingPongPanner.h"
 #include "engines/kit/SampleRing.h"
+#include "engines/kit/Stages.h"
 
 namespace Korvanth
 {
@@ -26,7 +27,12 @@ public:
         bool wide = false;
     };
 
-    void prepare (const juce::dsp::ProcessSpec& spec, int variantIndex, Settings newSettings);
+    void prepare (const juce::dsp::ProcessSpec& spec);
+
+    /** Falls silent, with the time and the feedback already at these settings. */
+    void reset (int variantIndex, Settings newSettings, Switches switches, float bpm) noexcept;
+
+    void setRandomSeed (juce::int64 seed) noexcept { flutterGate.setRandomSeed (seed); }
 
     /** Empties the lines, if the variant is another than the one in use. */
     void resetOnTypeChange (int variantIndex) noexcept;
@@ -35,8 +41,6 @@ public:
     void updateDelayTargets (float bpm) noexcept;
 
     void process (StereoBlock block, Settings newSettings, Switches switches) noexcept;
-
-    FlutterGate& getFlutterGate() noexcept { return flutterGate; }
 
 private:
     using Type = DelayVariant::Type;
@@ -49,6 +53,7 @@ private:
 
     static constexpr std::array tapFactors { 0.11f, 0.17f, 0.27f, 0.37f };
 
+    void startVariant (DelayVariant newVariant) noexcept;
     void takeSettings (Settings newSettings) noexcept;
     void updateDelayTime() noexcept;
     float syncedDelay() noexcept;
@@ -67,7 +72,7 @@ private:
     Pair nextModulation() noexcept;
 
     void applyPingPong (StereoBlock block) noexcept;
-    void applyDiffuser (StereoBlock block, bool wide) noexcept;
+    juce::Reverb::Parameters diffusion (bool wide) const noexcept;
 
     DelayVariant variant;
     Settings settings;
@@ -95,6 +100,6 @@ private:
 
     PingPongPanner panner;
     bool pingPongRestarted = false;
-    juce::dsp::Reverb diffuser;
+    ReverbStage diffuser;
 };
 } // namespace Korvanth

@@ -4,15 +4,19 @@
 
 namespace Korvanth
 {
-void CascadeFilterKernel::prepare (const juce::dsp::ProcessSpec& spec, const FilterSettings& settings)
+void CascadeFilterKernel::prepare (const juce::dsp::ProcessSpec& spec)
 {
     sampleRate = spec.sampleRate;
     stages.prepare (sampleRate);
     stateVariable.prepare (spec);
-
-    ladder.setCutoffFrequencyHz (limitFilterFrequency (settings.cutoff, sampleRate));
-    ladder.setResonance (settings.resonance);
     ladder.prepare (spec);
+}
+
+void CascadeFilterKernel::reset() noexcept
+{
+    stages.reset();
+    stateVariable.reset();
+    ladderIsTuned = false;
 }
 
 void CascadeFilterKernel::updateCoefficients (const FilterSettings& settings) noexcept
@@ -98,5 +102,9 @@ void CascadeFilterKernel::tuneLadder (juce::dsp::LadderFilterMode mode, const Fi
         ladder.setResonance (0.5f + 0.5f * resonance);
 
     ladder.setResonance (resonance);
+
+    // It has no earlier tuning to glide from.
+    if (! std::exchange (ladderIsTuned, true))
+        ladder.reset();
 }
 } // namespace Korvanth

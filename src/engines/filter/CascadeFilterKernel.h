@@ -9,9 +9,8 @@ namespace Korvanth
 class CascadeFilterKernel
 {
 public:
-    /** The ladder glides from these settings when it first runs. */
-    void prepare (const juce::dsp::ProcessSpec& spec, const FilterSettings& settings);
-
+    void prepare (const juce::dsp::ProcessSpec& spec);
+    void reset() noexcept;
     void updateCoefficients (const FilterSettings& settings) noexcept;
     void process (StereoBlock block) noexcept;
 
@@ -28,5 +27,6 @@ private:
     SectionChain stages;
     juce::dsp::StateVariableTPTFilter<float> stateVariable;
     juce::dsp::LadderFilter<float> ladder;
+    bool ladderIsTuned = false;
 };
 } // namespace Korvanth

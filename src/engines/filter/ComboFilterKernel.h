@@ -10,6 +10,7 @@ class ComboFilterKernel
 {
 public:
     void prepare (double sampleRate) noexcept { sections.prepare (sampleRate); }
+    void reset() noexcept { sections.reset(); }
     void updateCoefficients (const FilterSettings& settings) noexcept;
     void process (StereoBlock block) noexcept { sections.process (block); }
     double magnitudeAt (double hertz) const noexcept { return sections.magnitudeAt (hertz); }

@@ -17,12 +17,18 @@ auto FilterKernels::withKernel (Self& self, Function&& function) noexcept
     return self.type < FilterType::lowHigh6 ? function (self.shelf) : function (self.combo);
 }
 
-void FilterKernels::prepare (const juce::dsp::ProcessSpec& spec, const FilterSettings& settings)
+void FilterKernels::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    cascade.prepare (spec, settings);
+    cascade.prepare (spec);
     shelf.prepare (spec.sampleRate);
     combo.prepare (spec.sampleRate);
-    updateCoefficients (settings);
+}
+
+void FilterKernels::reset() noexcept
+{
+    cascade.reset();
+    shelf.reset();
+    combo.reset();
 }
 
 void FilterKernels::updateCoefficients (const FilterSettings& settings) noexcept

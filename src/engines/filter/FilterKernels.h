@@ -10,7 +10,8 @@ namespace Korvanth
 class FilterKernels
 {
 public:
-    void prepare (const juce::dsp::ProcessSpec& spec, const FilterSettings& settings);
+    void prepare (const juce::dsp::ProcessSpec& spec);
+    void reset() noexcept;
     void updateCoefficients (const FilterSettings& settings) noexcept;
     void process (StereoBlock block) noexcept;
 

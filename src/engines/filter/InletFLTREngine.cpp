@@ -13,10 +13,16 @@ void InletFLTREngine::prepareToPlay (const juce::dsp::ProcessSpec& spec)
 {
     cutoffSmoother.reset (subBlockCount);
     resonanceSmoother.reset (subBlockCount);
-    stepControls();
+    kernels.prepare (spec);
+    output.prepare (spec);
+}
 
-    kernels.prepare (spec, settings);
-    output.prepare (spec, controls.nextLevels());
+void InletFLTREngine::reset (const Transport&) noexcept
+{
+    cutoffSmoother.setCurrentAndTargetValue (controls.S01.modulatedValue());
+    resonanceSmoother.setCurrentAndTargetValue (controls.S02.modulatedValue() + resonanceOffset);
+    kernels.reset();
+    output.reset (controls.lastLevels());
 }
 
 void InletFLTREngine::updateParameters (const Transport&, ModulationContext& context) noexcept
@@ -44,8 +50,6 @@ void InletFLTREngine::process (StereoBlock block) noexcept
 
 void InletFLTREngine::stepControls() noexcept
 {
-    constexpr auto resonanceOffset = 0.001f;
-
     cutoffSmoother.setTargetValue (controls.S01.getModulatedValue());
     resonanceSmoother.setTargetValue (controls.S02.getModulatedValue() + resonanceOffset);
 

@@ -12,13 +12,15 @@ class InletFLTREngine final : public EffectEngine
 public:
     InletFLTREngine (SlotAddress address, SlotControls& slotControls);
 
-    void updateParameters (const Transport&, ModulationContext& context) noexcept override;
     void process (StereoBlock block) noexcept override;
 
 private:
     static constexpr int subBlockCount = 5;
+    static constexpr float resonanceOffset = 0.001f;
 
     void prepareToPlay (const juce::dsp::ProcessSpec& spec) override;
+    void reset (const Transport&) noexcept override;
+    void updateParameters (const Transport&, ModulationContext& context) noexcept override;
 
     /** Reads the three sliders and moves the smoothers on by one step. */
     void stepControls() noexcept;

@@ -2,6 +2,8 @@
 
 #include "core/Limits.h"
 
+#include <span>
+
 namespace Korvanth
 {
 namespace
@@ -17,11 +19,11 @@ double squaredMagnitude (double c0, double c1, double c2, double halfAngleSineSq
 }
 } // namespace
 
-void SectionChain::prepare (double newSampleRate) noexcept
+void SectionChain::reset() noexcept
 {
-    sampleRate = newSampleRate;
     sections = {};
     sectionCount = 0;
+    inputPeak = 0.0f;
 }
 
 void SectionChain::design (std::initializer_list<SectionDesign> designs) noexcept
@@ -35,8 +37,33 @@ void SectionChain::design (std::initializer_list<SectionDesign> designs) noexcep
 
 void SectionChain::process (StereoBlock block) noexcept
 {
-    for (size_t i = 0; i < sectionCount; ++i)
-        sections[i].process (block);
+    if (sectionCount == 0)
+        return;
+
+    const auto limit = nextStateLimit (block);
+    const auto running = std::span (sections).first (sectionCount);
+
+    for (auto& section : running)
+        section.process (block);
+
+    // All are cleared, since what rings on in one section would start the next anew.
+    if (! std::ranges::all_of (running, [limit] (const Section& section) { return section.staysWithin (limit); }))
+        for (auto& section : running)
+            section.s1 = section.s2 = {};
+}
+
+// Every design is stable, but a fast back and forth between two can pump a section up, or keep it ringing for ever.
+float SectionChain::nextStateLimit (StereoBlock input) noexcept
+{
+    // Beyond the thump of one jump of the cutoff, and as slow as the longest ring of any design.
+    constexpr auto greatestGain = 1.0e4f;
+    constexpr auto ringSeconds = 0.135;
+
+    const auto fall = 1.0 + static_cast<double> (input.getNumSamples()) / (ringSeconds * sampleRate);
+    const auto range = input.findMinAndMax();
+
+    inputPeak = std::max ({ inputPeak / static_cast<float> (fall), -range.getStart(), range.getEnd() });
+    return greatestGain * inputPeak;
 }
 
 double SectionChain::magnitudeAt (double hertz) const noexcept
@@ -119,5 +146,10 @@ void SectionChain::Section::process (StereoBlock block) noexcept
 
     s1 = flushedToZero (local.s1);
     s2 = flushedToZero (local.s2);
+}
+
+bool SectionChain::Section::staysWithin (float limit) const noexcept
+{
+    return std::abs (s1[0]) + std::abs (s2[0]) <= limit && std::abs (s1[1]) + std::abs (s2[1]) <= limit;
 }
 } // namespace Korvanth

@@ -31,8 +31,10 @@ struct SectionDesign
 class SectionChain
 {
 public:
-    /** Clears every section. */
-    void prepare (double newSampleRate) noexcept;
+    void prepare (double newSampleRate) noexcept { sampleRate = newSampleRate; }
+
+    /** Clears every section, and its design. */
+    void reset() noexcept;
 
     /** Sets how many sections run, and their coefficients. A section keeps its state unless its order changes. */
     void design (std::initializer_list<SectionDesign> designs) noexcept;
@@ -51,14 +53,18 @@ private:
         void setOrder (int newOrder) noexcept;
         void design (const SectionDesign& wanted, double rate) noexcept;
         void process (StereoBlock block) noexcept;
+        bool staysWithin (float limit) const noexcept;
 
         float b0 = 1.0f, b1 = 0.0f, b2 = 0.0f, a1 = 0.0f, a2 = 0.0f;
         int order = 1;
         StereoFrame s1 {}, s2 {};
     };
 
+    float nextStateLimit (StereoBlock input) noexcept;
+
     std::array<Section, maxSections> sections;
     size_t sectionCount = 0;
+    float inputPeak = 0.0f;
     double sampleRate = InletDefinitions::defaultSampleRate;
 };
 } // namespace Korvanth

@@ -22,6 +22,12 @@ void IIRCascadeBank::prepare (double sampleRate) noexcept
     lowPass.prepare (sampleRate);
 }
 
+void IIRCascadeBank::reset() noexcept
+{
+    highPass.reset();
+    lowPass.reset();
+}
+
 void IIRCascadeBank::redesign (const FilterSettings& settings) noexcept
 {
     const auto isBand = settings.type == FilterType::butterworthBandPass;
@@ -53,6 +59,12 @@ void ShelfFilterKernel::prepare (double sampleRate) noexcept
 {
     single.prepare (sampleRate);
     bank.prepare (sampleRate);
+}
+
+void ShelfFilterKernel::reset() noexcept
+{
+    single.reset();
+    bank.reset();
 }
 
 void ShelfFilterKernel::updateCoefficients (const FilterSettings& settings) noexcept

@@ -10,6 +10,7 @@ class IIRCascadeBank
 {
 public:
     void prepare (double sampleRate) noexcept;
+    void reset() noexcept;
 
     /** The resonance sets the width of the band. */
     void redesign (const FilterSettings& settings) noexcept;
@@ -26,6 +27,7 @@ class ShelfFilterKernel
 {
 public:
     void prepare (double sampleRate) noexcept;
+    void reset() noexcept;
     void updateCoefficients (const FilterSettings& settings) noexcept;
     void process (StereoBlock block) noexcept;
     double magnitudeAt (double hertz) const noexcept;

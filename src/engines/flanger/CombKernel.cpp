@@ -16,7 +16,7 @@ void CombKernel::process (StereoBlock block) noexcept
             : (InletFLNGRDefinitions::positiveScaleMs * controls.sweep + positiveOffsetMs) * stretch + positiveOffsetMs;
     const auto rightLag = variant.wide ? toSamples (wideLagMs) : 0.0f;
 
-    delaySmoother.setTargetValue (toSamples (delayMs));
+    glideTo (toSamples (delayMs));
 
     forEachFrame (block,
                   [&] (float& left, float& right)

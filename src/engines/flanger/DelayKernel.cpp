@@ -35,14 +35,24 @@ void DelayKernel::prepare (const juce::dsp::ProcessSpec& spec)
     toneFilter.prepare (spec);
 }
 
+void DelayKernel::reset() noexcept
+{
+    clearLoop();
+    toneFilter.reset();
+    hasLength = false;
+}
+
+void DelayKernel::clearLoop() noexcept
+{
+    delayLine.reset();
+    softStage.reset();
+    hardStage.reset();
+}
+
 void DelayKernel::configure (const FlangerVariant& newVariant, const FlangerControls& newControls) noexcept
 {
     if (std::exchange (variant, newVariant) != newVariant)
-    {
-        delayLine.reset();
-        softStage.reset();
-        hardStage.reset();
-    }
+        clearLoop();
 
     controls = newControls;
     feedbackGain = feedbackScale * InletDefinitions::narrowUnitRange.convertFrom0to1 (controls.feedback);

@@ -12,6 +12,7 @@ class DelayKernel
 {
 public:
     void prepare (const juce::dsp::ProcessSpec& spec);
+    void reset() noexcept;
 
     /** A new variant clears the line and the limiter. */
     void configure (const FlangerVariant& newVariant, const FlangerControls& newControls) noexcept;
@@ -45,14 +46,26 @@ public:
     juce::SmoothedValue<float> delaySmoother;
 
 protected:
+    /** Aims the glide at a delay in samples. The first after a reset is taken at once. */
+    void glideTo (float delay) noexcept
+    {
+        if (std::exchange (hasLength, true))
+            delaySmoother.setTargetValue (delay);
+        else
+            delaySmoother.setCurrentAndTargetValue (delay);
+    }
+
     /** One sample around the loop, whose content stays within a ceiling. */
     float processSample (size_t channel, float input, float delay,
                          float ceiling = std::numeric_limits<float>::max()) noexcept;
 
     FlangerVariant variant;
     FlangerControls controls;
+    bool hasLength = false;
 
 private:
+    void clearLoop() noexcept;
+
     double sampleRate = InletDefinitions::defaultSampleRate;
     float maxDelay = 1.0f;
     float feedbackGain = 0.0f;

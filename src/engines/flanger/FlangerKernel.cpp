@@ -23,6 +23,12 @@ void FlangerKernel::prepare (const juce::dsp::ProcessSpec& spec)
     lfo.sampleRate = spec.sampleRate;
 }
 
+void FlangerKernel::reset() noexcept
+{
+    DelayKernel::reset();
+    lfo.phase = 0.0;
+}
+
 void FlangerKernel::configure (const FlangerVariant& newVariant, const FlangerControls& newControls) noexcept
 {
     constexpr auto slowestSweepHz = 0.01, fastestSweepHz = 0.1;
@@ -39,24 +45,26 @@ float FlangerKernel::outputGain() const noexcept
 float FlangerKernel::nextSweptDelay() noexcept
 {
     const auto swing = controls.sweep * nextSweep();
+    const auto target = variant.negative ? clampDelay (toSamples (negativeScaleMs * (swing + sweptNegativeOffset)))
+                                         : toSamples (positiveScaleMs * (swing + sweptPositiveOffset));
 
-    if (variant.negative)
+    // The negative flangers aim one sample late.
+    if (variant.negative && hasLength)
     {
         const auto delay = nextDelay();
-        delaySmoother.setTargetValue (clampDelay (toSamples (negativeScaleMs * (swing + sweptNegativeOffset))));
+        glideTo (target);
         return delay;
     }
 
-    delaySmoother.setTargetValue (toSamples (positiveScaleMs * (swing + sweptPositiveOffset)));
+    glideTo (target);
     return nextDelay();
 }
 
 void FlangerKernel::process (StereoBlock block) noexcept
 {
     if (! variant.swept)
-        delaySmoother.setTargetValue (toSamples (variant.negative
-                                                     ? negativeScaleMs * (controls.sweep + negativeOffset)
-                                                     : positiveScaleMs * (controls.sweep + positiveOffset)));
+        glideTo (toSamples (variant.negative ? negativeScaleMs * (controls.sweep + negativeOffset)
+                                             : positiveScaleMs * (controls.sweep + positiveOffset)));
 
     const auto ceiling = variant.swept && variant.negative ? sweptCeiling : std::numeric_limits<float>::max();
     const auto gain = outputGain();

@@ -9,9 +9,8 @@ namespace Korvanth
 class FlangerKernel : public DelayKernel
 {
 public:
-    /** The sweep keeps its phase. */
     void prepare (const juce::dsp::ProcessSpec& spec);
-
+    void reset() noexcept;
     void configure (const FlangerVariant& newVariant, const FlangerControls& newControls) noexcept;
     void process (StereoBlock block) noexcept;
 

@@ -21,11 +21,19 @@ void InletFLNGREngine::prepareToPlay (const juce::dsp::ProcessSpec& spec)
     inputFilter.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
     inputFilter.setCutoffFrequency (limitFilterFrequency (inputHighPassHz, spec.sampleRate));
 
-    phaser.prepare (spec, cutoffFrequency (controls.S01.modulatedValue()));
+    phaser.prepare (spec);
     comb.prepare (spec);
     flanger.prepare (spec);
+    output.prepare (spec);
+}
 
-    output.prepare (spec, controls.lastLevels());
+void InletFLNGREngine::reset (const Transport&) noexcept
+{
+    inputFilter.reset();
+    phaser.reset();
+    comb.reset();
+    flanger.reset();
+    output.reset (controls.lastLevels());
 }
 
 void InletFLNGREngine::updateParameters (const Transport&, ModulationContext& context) noexcept

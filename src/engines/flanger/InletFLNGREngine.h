@@ -16,11 +16,12 @@ class InletFLNGREngine final : public EffectEngine
 public:
     InletFLNGREngine (SlotAddress address, SlotControls& slotControls);
 
-    void updateParameters (const Transport&, ModulationContext& context) noexcept override;
     void process (StereoBlock block) noexcept override;
 
 private:
     void prepareToPlay (const juce::dsp::ProcessSpec& spec) override;
+    void reset (const Transport&) noexcept override;
+    void updateParameters (const Transport&, ModulationContext& context) noexcept override;
 
     juce::dsp::FirstOrderTPTFilter<float> inputFilter;
     PhaserKernel phaser;

@@ -4,10 +4,9 @@
 
 namespace Korvanth
 {
-void PhaserKernel::prepare (const juce::dsp::ProcessSpec& spec, float frequency)
+void PhaserKernel::prepare (const juce::dsp::ProcessSpec& spec)
 {
     sampleRate = spec.sampleRate;
-    lastOutput = {};
 
     for (auto& stage : allPass)
     {
@@ -18,10 +17,17 @@ void PhaserKernel::prepare (const juce::dsp::ProcessSpec& spec, float frequency)
     for (auto& ladder : ladders)
     {
         ladder.setMode (juce::dsp::LadderFilterMode::BPF24);
-        ladder.setCutoffFrequencyHz (frequency);
-        ladder.setResonance (1.0f);
         ladder.prepare (spec);
     }
+}
+
+void PhaserKernel::reset() noexcept
+{
+    lastOutput = {};
+    tunedLadders = 0;
+
+    for (auto& stage : allPass)
+        stage.reset();
 }
 
 void PhaserKernel::configure (const FlangerVariant& variant, const FlangerControls& controls) noexcept
@@ -41,6 +47,10 @@ void PhaserKernel::configure (const FlangerVariant& variant, const FlangerContro
         ladders[i].setCutoffFrequencyHz (static_cast<float> (2 * i + 1) * frequency);
         ladders[i].setResonance (0.5f * controls.feedback + 0.15f);
     }
+
+    // A ladder that runs for the first time has no earlier tuning to glide from.
+    while (tunedLadders < activeLadders)
+        ladders[tunedLadders++].reset();
 }
 
 float PhaserKernel::processSample (size_t channel, float input) noexcept

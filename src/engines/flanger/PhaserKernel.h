@@ -9,8 +9,8 @@ namespace Korvanth
 class PhaserKernel
 {
 public:
-    /** The ladders glide from this frequency when they first run. */
-    void prepare (const juce::dsp::ProcessSpec& spec, float frequency);
+    void prepare (const juce::dsp::ProcessSpec& spec);
+    void reset() noexcept;
 
     /** A new variant resets nothing. */
     void configure (const FlangerVariant& variant, const FlangerControls& controls) noexcept;
@@ -29,7 +29,7 @@ private:
     };
 
     double sampleRate = InletDefinitions::defaultSampleRate;
-    size_t activeStages = 0, activeLadders = 0;
+    size_t activeStages = 0, activeLadders = 0, tunedLadders = 0;
     float feedbackGain = 0.0f;
     StereoFrame lastOutput {};
     std::array<juce::dsp::FirstOrderTPTFilter<float>, maxStages> allPass;

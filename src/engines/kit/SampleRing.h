@@ -21,15 +21,25 @@ public:
         capacity = std::max (1, longestDelay);
         size = capacity + interpolationReach;
         samples = std::vector<float> (static_cast<size_t> (size));
-        writeIndex = 0;
+        clear();
     }
 
-    void clear() noexcept { std::fill (samples.begin(), samples.end(), 0.0f); }
+    /** Takes no time, however long the ring: what has not been pushed since reads as silence. */
+    void clear() noexcept
+    {
+        writeIndex = 0;
+        isFull = false;
+    }
 
     void push (float sample) noexcept
     {
         samples[static_cast<size_t> (writeIndex)] = sample;
-        writeIndex = writeIndex + 1 < size ? writeIndex + 1 : 0;
+
+        if (++writeIndex == size)
+        {
+            writeIndex = 0;
+            isFull = true;
+        }
     }
 
     /** Cuts the delay to whole samples, and limits it to between one sample and the capacity. */
@@ -57,11 +67,16 @@ private:
     float at (int delay) const noexcept
     {
         const auto index = writeIndex - delay;
-        return samples[static_cast<size_t> (index < 0 ? index + size : index)];
+
+        if (index >= 0)
+            return samples[static_cast<size_t> (index)];
+
+        return isFull ? samples[static_cast<size_t> (index + size)] : 0.0f;
     }
 
     std::vector<float> samples;
     int capacity = 0, size = 0, writeIndex = 0;
+    bool isFull = false;
 };
 
 /** A ring for each channel. */

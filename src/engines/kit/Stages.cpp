@@ -12,11 +12,16 @@ float toPan (float panControl) noexcept
 }
 } // namespace
 
-void GainStage::prepare (const juce::dsp::ProcessSpec& spec, float gainFactor, double rampSeconds)
+void GainStage::prepare (const juce::dsp::ProcessSpec& spec, double rampSeconds)
 {
-    gain.setGainLinear (gainFactor);
     gain.setRampDurationSeconds (rampSeconds);
     gain.prepare (spec);
+}
+
+void GainStage::reset (float gainFactor) noexcept
+{
+    gain.setGainLinear (gainFactor);
+    gain.reset();
 }
 
 void GainStage::process (StereoBlock block, float gainFactor) noexcept
@@ -29,11 +34,16 @@ void GainStage::process (StereoBlock block, float gainFactor) noexcept
         block.multiplyBy (gain.getGainLinear());
 }
 
-void PanStage::prepare (const juce::dsp::ProcessSpec& spec, float panControl, juce::dsp::PannerRule rule)
+void PanStage::prepare (const juce::dsp::ProcessSpec& spec, juce::dsp::PannerRule rule)
 {
     panner.setRule (rule);
-    panner.setPan (toPan (panControl));
     panner.prepare (spec);
+}
+
+void PanStage::reset (float panControl) noexcept
+{
+    panner.setPan (toPan (panControl));
+    panner.reset();
 }
 
 void PanStage::process (StereoBlock block, float panControl) noexcept
@@ -42,17 +52,41 @@ void PanStage::process (StereoBlock block, float panControl) noexcept
     processInPlace (panner, block);
 }
 
-void MixStage::prepare (const juce::dsp::ProcessSpec& spec, float wetProportion, juce::dsp::DryWetMixingRule rule)
+void MixStage::prepare (const juce::dsp::ProcessSpec& spec, juce::dsp::DryWetMixingRule rule)
 {
     mixer.setMixingRule (rule);
-    mixer.setWetMixProportion (clamp01 (wetProportion));
     mixer.prepare (spec);
+}
+
+void MixStage::reset (float wetProportion) noexcept
+{
+    mixer.setWetMixProportion (clamp01 (wetProportion));
+    mixer.reset();
 }
 
 void MixStage::mixWet (StereoBlock block, float wetProportion) noexcept
 {
     mixer.setWetMixProportion (clamp01 (wetProportion));
     mixer.mixWetSamples (block);
+}
+
+void ReverbStage::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    preparedSpec = spec;
+    reverb.prepare (spec);
+}
+
+void ReverbStage::reset (const juce::Reverb::Parameters& parameters) noexcept
+{
+    // Only preparing ends its glides. At an unchanged rate that allocates nothing.
+    reverb.setParameters (parameters);
+    reverb.prepare (preparedSpec);
+}
+
+void ReverbStage::process (StereoBlock block, const juce::Reverb::Parameters& parameters) noexcept
+{
+    reverb.setParameters (parameters);
+    processInPlace (reverb, block);
 }
 
 void prepareCompressor (juce::dsp::Compressor<float>& compressor, const juce::dsp::ProcessSpec& spec,

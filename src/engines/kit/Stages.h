@@ -2,8 +2,8 @@
 
 #include "engines/kit/Blocks.h"
 
-/*  JUCE's gain, panner and mixer as the plug-in uses them: each is driven by one control in 0..1, glides to a new
-    value, and after prepare stands at the value given there.
+/*  JUCE's gain, panner, mixer and reverb as the plug-in uses them: each is handed its setting with the block, glides
+    to a new one, and after reset stands at the one given there.
 */
 namespace Korvanth
 {
@@ -11,8 +11,8 @@ namespace Korvanth
 class GainStage
 {
 public:
-    void prepare (const juce::dsp::ProcessSpec& spec, float gainFactor,
-                  double rampSeconds = InletDefinitions::gainRampSeconds);
+    void prepare (const juce::dsp::ProcessSpec& spec, double rampSeconds = InletDefinitions::gainRampSeconds);
+    void reset (float gainFactor) noexcept;
     void process (StereoBlock block, float gainFactor) noexcept;
 
 private:
@@ -23,8 +23,8 @@ private:
 class PanStage
 {
 public:
-    void prepare (const juce::dsp::ProcessSpec& spec, float panControl,
-                  juce::dsp::PannerRule rule = InletDefinitions::enginePannerRule);
+    void prepare (const juce::dsp::ProcessSpec& spec, juce::dsp::PannerRule rule = InletDefinitions::enginePannerRule);
+    void reset (float panControl) noexcept;
     void process (StereoBlock block, float panControl) noexcept;
 
 private:
@@ -35,13 +35,27 @@ private:
 class MixStage
 {
 public:
-    void prepare (const juce::dsp::ProcessSpec& spec, float wetProportion,
+    void prepare (const juce::dsp::ProcessSpec& spec,
                   juce::dsp::DryWetMixingRule rule = InletDefinitions::linearMixingRule);
+    void reset (float wetProportion) noexcept;
     void pushDry (StereoBlock block) noexcept { mixer.pushDrySamples (block); }
     void mixWet (StereoBlock block, float wetProportion) noexcept;
 
 private:
     juce::dsp::DryWetMixer<float> mixer;
+};
+
+/** JUCE's own reverb. */
+class ReverbStage
+{
+public:
+    void prepare (const juce::dsp::ProcessSpec& spec);
+    void reset (const juce::Reverb::Parameters& parameters) noexcept;
+    void process (StereoBlock block, const juce::Reverb::Parameters& parameters) noexcept;
+
+private:
+    juce::dsp::ProcessSpec preparedSpec {};
+    juce::dsp::Reverb reverb;
 };
 
 struct CompressorSettings

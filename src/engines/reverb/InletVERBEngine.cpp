@@ -9,12 +9,16 @@ InletVERBEngine::InletVERBEngine (SlotAddress address, SlotControls& slotControl
 
 void InletVERBEngine::prepareToPlay (const juce::dsp::ProcessSpec& spec)
 {
-    core.prepare (spec, modeIndex(),
-                  { .size = controls.S01.modulatedValue(),
-                    .damping = controls.S02.modulatedValue(),
-                    .decay = controls.S05.modulatedValue() });
-    output.prepare (spec, controls.lastLevels(), InletDefinitions::linearMixingRule,
-                    InletDefinitions::slowGainRampSeconds);
+    core.prepare (spec);
+    output.prepare (spec, InletDefinitions::linearMixingRule, InletDefinitions::slowGainRampSeconds);
+}
+
+void InletVERBEngine::reset (const Transport&) noexcept
+{
+    core.reset (modeIndex(), { .size = controls.S01.modulatedValue(),
+                               .damping = controls.S02.modulatedValue(),
+                               .decay = controls.S05.modulatedValue() });
+    output.reset (controls.lastLevels());
 }
 
 void InletVERBEngine::updateParameters (const Transport&, ModulationContext& context) noexcept

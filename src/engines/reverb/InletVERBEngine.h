@@ -12,11 +12,12 @@ class InletVERBEngine final : public EffectEngine
 public:
     InletVERBEngine (SlotAddress address, SlotControls& slotControls);
 
-    void updateParameters (const Transport& transport, ModulationContext& context) noexcept override;
     void process (StereoBlock block) noexcept override;
 
 private:
     void prepareToPlay (const juce::dsp::ProcessSpec& spec) override;
+    void reset (const Transport&) noexcept override;
+    void updateParameters (const Transport& transport, ModulationContext& context) noexcept override;
 
     ReverbCore core;
     OutputStage output;

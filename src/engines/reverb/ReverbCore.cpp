@@ -65,12 +65,11 @@ constexpr auto juceReverbProportion = 0.15f;
 constexpr auto combSeconds = 0.002f;
 } // namespace
 
-void ReverbCore::prepare (const juce::dsp::ProcessSpec& spec, int modelIndex, Settings newSettings)
+void ReverbCore::prepare (const juce::dsp::ProcessSpec& spec)
 {
     constexpr auto lowestHz = 50.0f, highestHz = 12000.0f;
 
     sampleRate = static_cast<float> (spec.sampleRate);
-    settings = newSettings;
 
     for (auto* filter : { &highPass, &lowPass, &dampingFilter })
         filter->prepare (spec);
@@ -80,10 +79,24 @@ void ReverbCore::prepare (const juce::dsp::ProcessSpec& spec, int modelIndex, Se
     lowPass.setCutoffFrequency (limitFilterFrequency (highestHz, sampleRate));
 
     juceReverb.prepare (spec);
-    reverbMixer.prepare (spec, juceReverbProportion);
+    reverbMixer.prepare (spec);
     combLine.prepare (static_cast<int> (combSeconds * sampleRate));
     network.prepare (spec.sampleRate);
+}
+
+void ReverbCore::reset (int modelIndex, Settings newSettings) noexcept
+{
+    settings = newSettings;
     loadModel (modelIndex);
+    updateSettings();
+    network.settle();
+
+    for (auto* filter : { &highPass, &lowPass, &dampingFilter })
+        filter->reset();
+
+    juceReverb.reset (modelAt (model).juceReverb);
+    reverbMixer.reset (juceReverbProportion);
+    combLine.clear();
 }
 
 void ReverbCore::selectModel (int modelIndex) noexcept
@@ -96,7 +109,6 @@ void ReverbCore::loadModel (int modelIndex) noexcept
 {
     model = modelIndex;
     network.setupDelayTimes (modelAt (model).channelCount, modelAt (model).offset);
-    juceReverb.setParameters (modelAt (model).juceReverb);
 }
 
 void ReverbCore::updateSettings() noexcept
@@ -129,7 +141,7 @@ void ReverbCore::process (StereoBlock block, Settings newSettings) noexcept
                   });
 
     reverbMixer.pushDry (block);
-    processInPlace (juceReverb, block);
+    juceReverb.process (block, row.juceReverb);
     reverbMixer.mixWet (block, juceReverbProportion);
 
     if (row.hasComb)

@@ -17,7 +17,11 @@ public:
         float decay = 0.0f;
     };
 
-    void prepare (const juce::dsp::ProcessSpec& spec, int modelIndex, Settings newSettings);
+    void prepare (const juce::dsp::ProcessSpec& spec);
+
+    /** Falls silent, with the room and the decay already at these settings. */
+    void reset (int modelIndex, Settings newSettings) noexcept;
+
     void setRandomSeed (juce::int64 seed) noexcept { network.setRandomSeed (seed); }
 
     /** Loads a model and empties the network, unless the model is the one in use. */
@@ -37,7 +41,7 @@ private:
     float sampleRate = InletDefinitions::defaultSampleRate;
 
     juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass, dampingFilter;
-    juce::dsp::Reverb juceReverb;
+    ReverbStage juceReverb;
     MixStage reverbMixer;
     StereoRing combLine;
     ReverbNetwork network;

@@ -6,7 +6,6 @@ void ReverbNetwork::prepare (double newSampleRate)
 {
     constexpr auto longestDelaySeconds = 0.4;
     constexpr auto feedbackRampSeconds = 0.24, roomRampSeconds = 1.2;
-    constexpr auto firstFeedback = 0.95f;
 
     sampleRate = static_cast<float> (newSampleRate);
     diffuser.prepare (newSampleRate, random);
@@ -14,9 +13,7 @@ void ReverbNetwork::prepare (double newSampleRate)
     for (auto& channel : channels)
         channel.line.prepare (static_cast<int> (longestDelaySeconds * newSampleRate));
 
-    roomMs.setCurrentAndTargetValue (roomMs.getCurrentValue());
     roomMs.reset (newSampleRate, roomRampSeconds);
-    feedback.setCurrentAndTargetValue (firstFeedback);
     feedback.reset (newSampleRate, feedbackRampSeconds);
 }
 
@@ -41,6 +38,15 @@ void ReverbNetwork::setTargets (float roomMilliseconds, float feedbackGain, cons
 
     for (size_t i = 0; i < channels.size(); ++i)
         channels[i].lfo.setIncrement (static_cast<double> (modulationHz[i]) / sampleRate);
+}
+
+void ReverbNetwork::settle() noexcept
+{
+    for (auto* smoother : { &roomMs, &feedback })
+        smoother->setCurrentAndTargetValue (smoother->getTargetValue());
+
+    for (auto& channel : channels)
+        channel.lfo.restart();
 }
 
 void ReverbNetwork::process (StereoBlock block, float outputScale) noexcept

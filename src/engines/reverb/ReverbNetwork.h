@@ -20,6 +20,9 @@ public:
 
     void setTargets (float roomMilliseconds, float feedbackGain, const PerChannel& modulationHz) noexcept;
 
+    /** Puts the room and the feedback at their targets, and the modulation at its beginning. */
+    void settle() noexcept;
+
     /** A greater output scale, in 0..1, turns the output down, to make up for a longer decay. */
     void process (StereoBlock block, float outputScale) noexcept;
 

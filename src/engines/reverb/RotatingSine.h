@@ -25,6 +25,12 @@ public:
         sine *= correction;
     }
 
+    void restart() noexcept
+    {
+        cosine = 1.0;
+        sine = 0.0;
+    }
+
     double getAndAdvance() noexcept
     {
         const auto sample = sine;

@@ -9,9 +9,15 @@ InletSaturatorEngine::InletSaturatorEngine (SlotAddress address, SlotControls& s
 
 void InletSaturatorEngine::prepareToPlay (const juce::dsp::ProcessSpec& spec)
 {
+    core.prepare (spec);
+    output.prepare (spec, InletDefinitions::sin3dBMixingRule);
+}
+
+void InletSaturatorEngine::reset (const Transport&) noexcept
+{
     oversamplingOn = controls.B01.isOn();
-    core.prepare (spec, controls.S01.modulatedValue());
-    output.prepare (spec, controls.lastLevels(), InletDefinitions::sin3dBMixingRule);
+    core.reset (controls.S01.modulatedValue());
+    output.reset (controls.lastLevels());
 }
 
 void InletSaturatorEngine::updateParameters (const Transport&, ModulationContext& context) noexcept

@@ -12,11 +12,12 @@ class InletSaturatorEngine final : public EffectEngine
 public:
     InletSaturatorEngine (SlotAddress address, SlotControls& slotControls);
 
-    void updateParameters (const Transport&, ModulationContext& context) noexcept override;
     void process (StereoBlock block) noexcept override;
 
 private:
     void prepareToPlay (const juce::dsp::ProcessSpec& spec) override;
+    void reset (const Transport&) noexcept override;
+    void updateParameters (const Transport&, ModulationContext& context) noexcept override;
 
     bool oversamplingOn = false;
     SaturatorCore core;

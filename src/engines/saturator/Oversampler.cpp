@@ -27,6 +27,15 @@ void Oversampler::prepare (size_t maximumBlockSize)
     }
 }
 
+void Oversampler::reset() noexcept
+{
+    for (auto& stage : stages)
+    {
+        stage.up.reset();
+        stage.down.reset();
+    }
+}
+
 StereoBlock Oversampler::processSamplesUp (StereoBlock block) noexcept
 {
     for (auto& stage : stages)
@@ -65,11 +74,16 @@ Oversampler::HalfBandFilter::HalfBandFilter (float transitionWidth, float stopBa
 void Oversampler::HalfBandFilter::prepare (size_t maximumBlockSize)
 {
     for (auto* buffer : { &evenSamples, &oddSamples })
-    {
         buffer->setSize (InletDefinitions::channelCount,
                          static_cast<int> (historyLength + maximumBlockSize + runLength));
-        buffer->clear();
-    }
+
+    reset();
+}
+
+void Oversampler::HalfBandFilter::reset() noexcept
+{
+    evenSamples.clear();
+    oddSamples.clear();
 }
 
 void Oversampler::HalfBandFilter::interpolate (StereoBlock input, StereoBlock output) noexcept

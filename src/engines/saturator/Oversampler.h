@@ -14,6 +14,7 @@ public:
     explicit Oversampler (int stageCount);
 
     void prepare (size_t maximumBlockSize);
+    void reset() noexcept;
 
     /** The block at the high rate, to be changed in place. */
     StereoBlock processSamplesUp (StereoBlock block) noexcept;
@@ -29,6 +30,7 @@ private:
         HalfBandFilter (float transitionWidth, float stopBandDb);
 
         void prepare (size_t maximumBlockSize);
+        void reset() noexcept;
         void interpolate (StereoBlock input, StereoBlock output) noexcept;
         void decimate (StereoBlock input, StereoBlock output) noexcept;
 

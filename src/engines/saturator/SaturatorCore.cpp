@@ -32,10 +32,9 @@ void emphasise (juce::dsp::FirstOrderTPTFilter<float>& filter, StereoBlock block
 }
 } // namespace
 
-void SaturatorCore::prepare (const juce::dsp::ProcessSpec& spec, float drive)
+void SaturatorCore::prepare (const juce::dsp::ProcessSpec& spec)
 {
     driveSmoother.reset (subBlockCount);
-    driveSmoother.setCurrentAndTargetValue (drive);
 
     prepareEmphasis (preEmphasis, spec, boost);
     prepareEmphasis (deEmphasis, spec, cut);
@@ -45,6 +44,16 @@ void SaturatorCore::prepare (const juce::dsp::ProcessSpec& spec, float drive)
     limiter.setThreshold (limiterThresholdDb);
     limiter.setRelease (limiterReleaseMs);
     limiter.prepare (spec);
+}
+
+void SaturatorCore::reset (float drive) noexcept
+{
+    driveSmoother.setCurrentAndTargetValue (drive);
+    preEmphasis.reset();
+    deEmphasis.reset();
+    oversampler2x.reset();
+    oversampler4x.reset();
+    limiter.reset();
 }
 
 void SaturatorCore::process (StereoBlock block, Shaper shaper, bool fourTimes) noexcept

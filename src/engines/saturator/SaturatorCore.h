@@ -9,7 +9,8 @@ namespace Korvanth
 class SaturatorCore
 {
 public:
-    void prepare (const juce::dsp::ProcessSpec& spec, float drive);
+    void prepare (const juce::dsp::ProcessSpec& spec);
+    void reset (float drive) noexcept;
 
     /** In 0..1. The drive moves there in steps, one for each sub-block. */
     void setDrive (float drive) noexcept { driveSmoother.setTargetValue (drive); }

@@ -15,6 +15,17 @@ void FrequencyShifter::prepare (double sampleRate) noexcept
     }
 }
 
+void FrequencyShifter::reset() noexcept
+{
+    phase = 0.0f;
+
+    for (auto& channel : channels)
+    {
+        channel.filterA.reset();
+        channel.filterB.reset();
+    }
+}
+
 inline float FrequencyShifter::Channel::shift (float sample, float cosine, float sine) noexcept
 {
     const auto a = filterA.processReal (sample);

@@ -10,6 +10,7 @@ class FrequencyShifter
 {
 public:
     void prepare (double sampleRate) noexcept;
+    void reset() noexcept;
     void processBlock (StereoBlock block, float shiftHz) noexcept;
 
 private:

@@ -14,6 +14,12 @@ void GlitchState::prepare (double newSampleRate)
     gate.reset (newSampleRate, rampSeconds);
 }
 
+void GlitchState::reset() noexcept
+{
+    delayLine.clear();
+    previousValue.reset();
+}
+
 void GlitchState::update (std::optional<Source> source) noexcept
 {
     constexpr auto fixedTempo = 120.0f, jumpThreshold = 0.08f;
@@ -22,10 +28,10 @@ void GlitchState::update (std::optional<Source> source) noexcept
     isBound = source.has_value();
     span = std::trunc (sampleRate * 60.0f * (cycleLength * 4.0f) * (1.0f / fixedTempo));
 
-    // Only a jump opens the gate, so the first value counts as one.
+    // The first value counts as a jump, but a source that is there from the start has none to hide.
     if (! previousValue.has_value() || std::abs (value - *previousValue) > jumpThreshold)
     {
-        gate.setCurrentAndTargetValue (0.0f);
+        gate.setCurrentAndTargetValue (isBound && ! previousValue.has_value() ? 1.0f : 0.0f);
         gate.setTargetValue (1.0f);
         delayGlide.setCurrentAndTargetValue (value);
     }

@@ -16,6 +16,7 @@ public:
     };
 
     void prepare (double newSampleRate);
+    void reset() noexcept;
 
     /** Once a block, heard or not. Without a source, the glitch passes its input on. */
     void update (std::optional<Source> source) noexcept;

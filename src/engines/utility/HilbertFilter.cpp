@@ -49,6 +49,5 @@ void HilbertFilter::prepare (double sampleRate, float passbandGain) noexcept
     }
 
     direct = prototypeDirectGain * scale * passbandGain;
-    stateRe = stateIm = {};
 }
 } // namespace Korvanth

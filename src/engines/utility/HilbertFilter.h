@@ -12,6 +12,7 @@ class HilbertFilter
 {
 public:
     void prepare (double sampleRate, float passbandGain) noexcept;
+    void reset() noexcept { stateRe = stateIm = {}; }
 
     std::complex<float> processReal (float x) noexcept { return step<false> (x, 0.0f); }
     std::complex<float> processComplex (std::complex<float> z) noexcept { return step<true> (z.real(), z.imag()); }

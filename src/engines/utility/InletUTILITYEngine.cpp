@@ -23,8 +23,14 @@ InletUTILITYEngine::InletUTILITYEngine (SlotAddress address, SlotControls& slotC
 
 void InletUTILITYEngine::prepareToPlay (const juce::dsp::ProcessSpec& spec)
 {
-    core.prepare (spec, controls.S01.modulatedValue());
-    mixer.prepare (spec, controls.S02.modulatedValue());
+    core.prepare (spec);
+    mixer.prepare (spec);
+}
+
+void InletUTILITYEngine::reset (const Transport&) noexcept
+{
+    core.reset (controls.S01.modulatedValue());
+    mixer.reset (controls.S02.modulatedValue());
 }
 
 void InletUTILITYEngine::updateParameters (const Transport& transport, ModulationContext& context) noexcept

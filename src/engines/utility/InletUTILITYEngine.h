@@ -13,11 +13,12 @@ class InletUTILITYEngine final : public EffectEngine
 public:
     InletUTILITYEngine (SlotAddress address, SlotControls& slotControls);
 
-    void updateParameters (const Transport& transport, ModulationContext& context) noexcept override;
     void process (StereoBlock block) noexcept override;
 
 private:
     void prepareToPlay (const juce::dsp::ProcessSpec& spec) override;
+    void reset (const Transport&) noexcept override;
+    void updateParameters (const Transport& transport, ModulationContext& context) noexcept override;
 
     UtilityCore core;
     MixStage mixer;

@@ -10,28 +10,33 @@ namespace Korvanth
 class LatchState
 {
 public:
-    /** The length control, in 0..1, chooses among ten notes from 1/128 of a bar to 4 bars. */
-    void prepare (double newSampleRate, float lengthControl);
+    void prepare (double newSampleRate);
+    void reset() noexcept;
 
-    /** Once a block, heard or not. The position counts quarter notes. */
-    void update (bool isSwitchedOn, float lengthControl, float newPosition, float newTempo) noexcept;
+    /** Once a block, heard or not. The length control, in 0..1, chooses among ten notes from 1/128 of a bar to 4 bars.
+        The position counts quarter notes.
+    */
+    void update (bool isSwitchedOn, float lengthControl, double newPosition, float tempo) noexcept;
 
     void process (StereoBlock block) noexcept;
 
 private:
-    void computeBeatLength (float control) noexcept;
-    void reset() noexcept;
-    int firstReadPosition() const noexcept;
+    void release() noexcept;
+    void followHost() noexcept;
+    void record (StereoBlock block) noexcept;
+    void play (StereoBlock block) noexcept;
 
-    float sampleRate = InletDefinitions::defaultSampleRate;
-    float tempo = InletDefinitions::defaultBpm;
-    float position = 0.0f, startPosition = 0.0f; // quarter notes
+    double sampleRate = InletDefinitions::defaultSampleRate;
+    double samplesPerBeat = 1.0;
+    std::optional<double> position; // quarter notes, as are the next two
+    double startPosition = 0.0, loopBeats = 1.0;
     bool armed = false, started = false, releaseRequested = false;
 
-    float noteLength = 1.0f; // bars
-    int loopLength = 1;      // samples
+    /** How much of this pass through the loop is still to be played; empty until the host has been asked. */
+    std::optional<double> beatsLeft;
 
     juce::AudioBuffer<float> buffer;
-    int writePosition = 0;
+    int readPosition = 0, writePosition = 0;
+    int recordedLength = 0; // what lies beyond is silence, so the buffer is never cleared
 };
 } // namespace Korvanth

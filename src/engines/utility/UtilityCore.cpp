@@ -21,22 +21,34 @@ float spreadOf (float width) noexcept
 }
 } // namespace
 
-void UtilityCore::prepare (const juce::dsp::ProcessSpec& spec, float value)
+void UtilityCore::prepare (const juce::dsp::ProcessSpec& spec)
 {
     constexpr auto leftDelayMs = 4.25f, rightDelayMs = 8.25f;
 
-    gain.prepare (spec, gainOf (value));
+    gain.prepare (spec);
     prepareSafetyCompressor (compressor, spec);
-    panner.prepare (spec, value);
+    panner.prepare (spec);
 
     leftDelay = leftDelayMs * static_cast<float> (spec.sampleRate) / 1000.0f;
     rightDelay = rightDelayMs * static_cast<float> (spec.sampleRate) / 1000.0f;
     stereoDelay.prepare (static_cast<int> (rightDelay));
-    widthMixer.prepare (spec, std::abs (spreadOf (value)));
+    widthMixer.prepare (spec);
 
     shifter.prepare (spec.sampleRate);
-    latch.prepare (spec.sampleRate, value);
+    latch.prepare (spec.sampleRate);
     glitch.prepare (spec.sampleRate);
+}
+
+void UtilityCore::reset (float value) noexcept
+{
+    gain.reset (gainOf (value));
+    compressor.reset();
+    panner.reset (value);
+    stereoDelay.clear();
+    widthMixer.reset (std::abs (spreadOf (value)));
+    shifter.reset();
+    latch.reset();
+    glitch.reset();
 }
 
 void UtilityCore::process (StereoBlock block, Mode mode, float value, bool isMono) noexcept

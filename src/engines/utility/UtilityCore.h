@@ -22,8 +22,10 @@ public:
         glitch
     };
 
+    void prepare (const juce::dsp::ProcessSpec& spec);
+
     /** The value, in 0..1, is the mode's one control. */
-    void prepare (const juce::dsp::ProcessSpec& spec, float value);
+    void reset (float value) noexcept;
 
     /** The latch and the glitch take no notice of the mono switch. */
     void process (StereoBlock block, Mode mode, float value, bool isMono) noexcept;

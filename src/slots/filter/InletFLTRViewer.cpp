@@ -33,7 +33,7 @@ InletFLTRViewer::~InletFLTRViewer() = default;
 void InletFLTRViewer::prepare()
 {
     model = std::make_unique<Model>();
-    model->kernels.prepare (ImpulseSpectrum::spec, {});
+    model->kernels.prepare (ImpulseSpectrum::spec);
 }
 
 void InletFLTRViewer::buildPicture()

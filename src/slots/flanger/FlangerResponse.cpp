@@ -14,9 +14,7 @@ constexpr double negativeScaleMs = InletFLNGRDefinitions::negativeScaleMs;
 
 FlangerResponse::FlangerResponse()
 {
-    constexpr auto initialFrequency = 250.0f;
-
-    phaser.prepare (ImpulseSpectrum::spec, initialFrequency);
+    phaser.prepare (ImpulseSpectrum::spec);
     comb.prepare (ImpulseSpectrum::spec);
     flanger.prepare (ImpulseSpectrum::spec);
 }
