@@ -17,6 +17,14 @@ public:
         float decay = 0.0f;
     };
 
+    /** What a model's size and decay controls span: the room in milliseconds, and the decay in seconds. */
+    struct Spans
+    {
+        InletDefinitions::Range roomMs, decaySeconds;
+    };
+
+    static const Spans& spansOf (int modelIndex) noexcept;
+
     void prepare (const juce::dsp::ProcessSpec& spec);
 
     /** Falls silent, with the room and the decay already at these settings. */

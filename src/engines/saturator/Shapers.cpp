@@ -10,6 +10,7 @@ namespace
 {
 constexpr float maxDriveDb = 36.0f;
 constexpr float sineMakeUpDb = -9.0f;
+constexpr auto minus12Db = 0.251188643150958;
 
 /** It is not clamped: far beyond its knee it grows again, as x / 28. */
 float fastTanh (float x) noexcept
@@ -21,9 +22,9 @@ auto rectifier (float factor) noexcept
 {
     return [factor] (float x) { return x < 1.0f ? std::abs (x) * factor : x; };
 }
+} // namespace
 
-/** Five cells in parallel with the input. Each opens above its threshold and turns the curve around. */
-float foldInCells (float x) noexcept
+double sumOfFoldingCells (float x) noexcept
 {
     struct Cell
     {
@@ -37,7 +38,6 @@ float foldInCells (float x) noexcept
                                     { 4.08f, 0.2673, 1.0907, 36.363 },
                                     { 5.46f, 0.2829, 1.5446, -21.428 } };
     constexpr auto directWeight = 5.0;
-    constexpr auto minus12Db = 0.251188643150958;
 
     const auto level = std::abs (x);
     auto sum = directWeight * level;
@@ -46,9 +46,8 @@ float foldInCells (float x) noexcept
         if (level > cell.threshold)
             sum += cell.weight * (cell.slope * level - cell.offset);
 
-    return std::copysign (1.0f, x) * static_cast<float> (sum * minus12Db);
+    return x < 0.0f ? -sum : sum;
 }
-} // namespace
 
 void shapeBlock (StereoBlock block, Shaper shaper, float drive) noexcept
 {
@@ -70,7 +69,8 @@ void shapeBlock (StereoBlock block, Shaper shaper, float drive) noexcept
         case Shaper::halfRectifier: return apply (rectifier (0.5f));
         case Shaper::threeQuarterRectifier: return apply (rectifier (0.7f));
         case Shaper::fullRectifier: return apply (rectifier (1.0f));
-        case Shaper::cellFolder: return apply ([] (float x) { return foldInCells (x); });
+        case Shaper::cellFolder:
+            return apply ([] (float x) { return static_cast<float> (sumOfFoldingCells (x) * minus12Db); });
         case Shaper::sineFolder:
             return apply ([drive, makeUp = juce::Decibels::decibelsToGain (sineMakeUpDb * drive)] (float x)
                           { return makeUp * std::sin ((drive + 1.0f) * x); });

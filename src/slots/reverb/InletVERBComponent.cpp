@@ -1,5 +1,6 @@
 #include "slots/reverb/InletVERBComponent.h"
 
+#include "engines/reverb/ReverbCore.h"
 #include "slots/ValueTexts.h"
 #include "slots/reverb/InletVERBViewer.h"
 
@@ -21,39 +22,25 @@ juce::String dampText (float value)
     return dampingHz (value) + "Hz.";
 }
 
-SliderRole sizeRole (const Range& metres)
+/** The page shows the room's milliseconds as metres. */
+PageRow rowOf (int model, const char* description)
 {
-    return { "Size", "Determines the size of the reverb.", rangeText (metres, "m.") };
-}
+    const auto& spans = ReverbCore::spansOf (model);
 
-SliderRole decayRole (const Range& seconds)
-{
-    return { "Decay", "Determines the decay of the reverb.", rangeText (seconds, "s.") };
+    return { .layout = six,
+             .first = { "Size", "Determines the size of the reverb.", rangeText (spans.roomMs, "m.") },
+             .fifth = { "Decay", "Determines the decay of the reverb.", rangeText (spans.decaySeconds, "s.") },
+             .description = description };
 }
 
 std::vector<PageRow> reverbRows()
 {
     return {
-        { .layout = six,
-          .first = sizeRole ({ 60.0f, 90.0f }),
-          .fifth = decayRole ({ 0.5f, 80.0f, 0.0f, 0.25f }),
-          .description = "A medium density reverb with a medium amount of color when the reverb size is shortened." },
-        { .layout = six,
-          .first = sizeRole ({ 40.0f, 70.0f }),
-          .fifth = decayRole ({ 0.5f, 25.0f, 0.0f, 0.5f }),
-          .description = "A sparsely diffused reverb with sometimes audible reflections." },
-        { .layout = six,
-          .first = sizeRole ({ 70.0f, 110.0f }),
-          .fifth = decayRole ({ 1.0f, 50.0f, 0.0f, 0.25f }),
-          .description = "A thick dense reverb, which has a long decay and modulated darker sound." },
-        { .layout = six,
-          .first = sizeRole ({ 30.0f, 90.0f }),
-          .fifth = decayRole ({ 0.5f, 25.0f, 0.0f, 0.5f }),
-          .description = "A thin reverb, which has a lighter and brighter tail." },
-        { .layout = six,
-          .first = sizeRole ({ 10.0f, 20.0f }),
-          .fifth = decayRole ({ 0.1f, 0.25f, 0.0f, 0.5f }),
-          .description = "A shortened reverb, which can be used to add color and dimension." },
+        rowOf (0, "A medium density reverb with a medium amount of color when the reverb size is shortened."),
+        rowOf (1, "A sparsely diffused reverb with sometimes audible reflections."),
+        rowOf (2, "A thick dense reverb, which has a long decay and modulated darker sound."),
+        rowOf (3, "A thin reverb, which has a lighter and brighter tail."),
+        rowOf (4, "A shortened reverb, which can be used to add color and dimension."),
     };
 }
 

@@ -1,5 +1,6 @@
 #include "slots/saturator/InletSATURATORViewer.h"
 
+#include "engines/saturator/Shapers.h"
 #include "slots/ViewerStyle.h"
 
 namespace Korvanth
@@ -29,26 +30,8 @@ float sineFold (float x)
 
 float cellFold (float x)
 {
-    struct Cell
-    {
-        float threshold, slope, offset, weight;
-    };
-
-    constexpr Cell cells[] { { 0.6f, 0.8333f, 0.5f, -12.0f },
-                             { 2.994f, 0.3768f, 1.1281f, -27.777f },
-                             { 5.46f, 0.2829f, 1.5446f, -21.428f },
-                             { 1.8f, 0.5743f, 1.0338f, 17.647f },
-                             { 4.08f, 0.2673f, 1.0907f, 36.363f } };
-    constexpr auto directWeight = 5.0f;
-    constexpr auto outputGain = 0.17782794f; // -15 dB
-
-    auto sum = directWeight * x;
-
-    for (const auto& cell : cells)
-        if (std::abs (x) > cell.threshold)
-            sum += cell.weight * (cell.slope * x - std::copysign (cell.offset, x));
-
-    return sum * outputGain;
+    constexpr auto minus15Db = 0.17782794f;
+    return static_cast<float> (sumOfFoldingCells (x)) * minus15Db;
 }
 
 enum class Family
