@@ -1,5 +1,5 @@
 # Gives every program and module of the project a manifest that asks for version 6 of the Common Controls, which alone
-# has the TaskDialogIndirect that JUCE imports. JUCE asks for it with a linker pragma, which this toolchain ignores.
+# has the TaskDialogIndirect that JUCE imports. JUCE asks for it only through a pragma to Microsoft's linker.
 set(manifest_resource ${CMAKE_CURRENT_LIST_DIR}/Manifest.rc)
 
 function(vellicor_embed_manifests folder)

@@ -171,8 +171,18 @@ TEST (Windows, TheEditorShowsWhatItShowsOnLinux)
 TEST (Windows, TheModuleUnloadsAfterItsEditorHasDrawnTextOnAThreadThatThenEnds)
 {
     const auto outcome = runUnderWine ("tests/probes/editor_probe", { "windows.png" });
-    EXPECT_EQ (outcome.exitCode, 0);
+    ASSERT_EQ (outcome.exitCode, 0) << outcome.output;
     EXPECT_EQ (outcome.output.trim(), "unloaded");
+
+    // Only what is drawn analyses text.
+    const auto picture = juce::ImageFileFormat::loadFrom (homeFile ("windows.png"));
+    std::set<juce::uint32> colours;
+
+    for (int y = 0; y < picture.getHeight(); ++y)
+        for (int x = 0; x < picture.getWidth(); ++x)
+            colours.insert (picture.getPixelAt (x, y).getARGB());
+
+    EXPECT_GT (colours.size(), 50u) << "the editor was not drawn";
 }
 
 TEST (Windows, RendersWhatTheLinuxModuleRenders)
