@@ -163,8 +163,8 @@ TEST (Windows, TheEditorShowsWhatItShowsOnLinux)
     EXPECT_NEAR (linuxPicture.getWidth(), 842, 2);
     EXPECT_NEAR (linuxPicture.getHeight(), 520, 2);
 
-    // The two runtimes' sines move a viewer's curve by a pixel, which differs by 9 in one square; a name missing from a
-    // box differs by 28 or more.
+    // The two runtimes' maths moves the flanger viewer's curve by a pixel, which differs by 9 in one square; a name
+    // missing from a box differs by 28 or more.
     EXPECT_LT (largestDifference (linuxPicture, windowsPicture), 15.0f);
 }
 
