@@ -16,12 +16,13 @@ if(VELLICOR_MOLD AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
     add_link_options(-fuse-ld=mold)
 endif()
 
-# Marks a target as our own code: strict warnings, fatal, and the given headers precompiled.
+# Marks a target as our own code: strict warnings, and the given headers precompiled. The warnings are fatal but for
+# Visual Studio's, which no machine of the project's can see.
 function(vellicor_own_code target)
     cmake_parse_arguments(ARG "" "" "PRECOMPILE" ${ARGN})
 
     if(MSVC)
-        target_compile_options(${target} PRIVATE /W4 /WX /utf-8)
+        target_compile_options(${target} PRIVATE /W4 /utf-8)
     else()
         target_compile_options(${target} PRIVATE
             -Wall -Wextra -Wpedantic -Wshadow -Wfloat-conversion -Wnon-virtual-dtor -Wsuggest-override -Werror

@@ -36,4 +36,8 @@ function(vellicor_add_plugin)
         # Writing the manifest creates a processor, whose preset folders do not belong in the builder's real home.
         set_property(DIRECTORY PROPERTY RULE_LAUNCH_CUSTOM "env \"HOME=${CMAKE_CURRENT_BINARY_DIR}/home\"")
     endif()
+
+    if(MINGW)
+        vellicor_let_module_unload(Vellicor_VST3)
+    endif()
 endfunction()

@@ -10,3 +10,9 @@ target_compile_definitions(vellicor_juce_common PUBLIC
 target_link_libraries(vellicor_juce_common PUBLIC
     comctl32 d2d1 d3d11 dbghelp dcomp dwmapi dwrite dxgi dxguid imm32 ksuser sapi shlwapi version vfw32
     wininet winmm winpthread ws2_32)
+
+# Lets the module unload although JUCE has thread_local objects: see ThreadExit.cpp.
+function(vellicor_let_module_unload target)
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ThreadExit.cpp)
+    target_link_options(${target} PRIVATE -Wl,--wrap=__cxa_thread_atexit)
+endfunction()

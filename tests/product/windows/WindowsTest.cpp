@@ -28,17 +28,79 @@ juce::File makersFolderIn (const juce::String& userFolder)
     return prefix.getChildFile ("drive_c/users/" + juce::SystemStats::getLogonName() + "/" + userFolder + "/Ruvel");
 }
 
+const auto builtModule = built ("src/Vellicor_artefacts/Release/VST3/Vellicor.vst3/Contents/x86_64-win/Vellicor.vst3");
+
 /** The names in one of the library's tables. */
 std::set<std::string> namesIn (const juce::String& table)
 {
-    const auto library = built ("src/Vellicor_artefacts/Release/VST3/Vellicor.vst3/Contents/x86_64-win/Vellicor.vst3");
     std::set<std::string> names;
 
-    for (const auto& line : juce::StringArray::fromLines (runProgram ({ "llvm-readobj-19", table, library }).output))
+    for (const auto& line :
+         juce::StringArray::fromLines (runProgram ({ "llvm-readobj-19", table, builtModule }).output))
         if (line.startsWith ("  Name: "))
             names.insert (line.fromFirstOccurrenceOf (": ", false, false).toStdString());
 
     return names;
+}
+
+/** The manifests among a program's or library's resources, by their numbers, as text. */
+std::map<int, std::string> manifestsIn (const juce::String& file)
+{
+    std::map<int, std::string> manifests;
+    auto inManifests = false;
+    auto number = 0;
+
+    for (const auto& line :
+         juce::StringArray::fromLines (runProgram ({ "llvm-readobj-19", "--coff-resources", file }).output))
+    {
+        const auto text = line.trim();
+
+        if (text.startsWith ("Type: "))
+            inManifests = text.startsWith ("Type: MANIFEST (ID 24)");
+        else if (text.startsWith ("Name: (ID "))
+            number = text.fromFirstOccurrenceOf ("(ID ", false, false).getIntValue();
+        else if (inManifests && text.containsChar ('|')) // a row of the data: its bytes, and then them as text
+            manifests[number] +=
+                text.fromFirstOccurrenceOf ("|", false, false).upToLastOccurrenceOf ("|", false, false).toStdString();
+    }
+
+    return manifests;
+}
+
+/** The largest difference between two pictures of the same size, where each square of 16 pixels has its mean taken
+    over the largest difference in any colour of each pixel, in steps of 1/255. */
+float largestDifference (const juce::Image& a, const juce::Image& b)
+{
+    constexpr int square = 16;
+
+    if (a.getBounds() != b.getBounds())
+        return std::numeric_limits<float>::infinity();
+
+    auto largest = 0.0f;
+
+    for (int top = 0; top < a.getHeight(); top += square)
+    {
+        for (int left = 0; left < a.getWidth(); left += square)
+        {
+            const auto area = juce::Rectangle (left, top, square, square).getIntersection (a.getBounds());
+            auto sum = 0;
+
+            for (int y = area.getY(); y < area.getBottom(); ++y)
+            {
+                for (int x = area.getX(); x < area.getRight(); ++x)
+                {
+                    const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
+                    sum += std::max ({ std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()),
+                                       std::abs (p.getBlue() - q.getBlue()) });
+                }
+            }
+
+            largest =
+                std::max (largest, static_cast<float> (sum) / static_cast<float> (area.getWidth() * area.getHeight()));
+        }
+    }
+
+    return largest;
 }
 
 std::vector<float> allValues (const LoadedPlugin& plugin)
@@ -68,6 +130,59 @@ TEST (Windows, TheLibraryExportsTheEntryPointsAndNeedsOnlyWindowsItself)
     for (const juce::String name : imports)
         EXPECT_TRUE (name.startsWith ("api-ms-win-") || partsOfWindows.contains (name.dropLastCharacters (4), true))
             << name;
+}
+
+TEST (Windows, EveryProgramAndTheModuleAskForTheCommonControlsThatHaveWhatTheyImport)
+{
+    // Windows reads a program's manifest from resource 1, and that of a library that others load from resource 2.
+    const auto dependency = testing::HasSubstr (R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")");
+    EXPECT_THAT (manifestsIn (builtModule), testing::ElementsAre (testing::Pair (2, dependency)));
+
+    juce::StringArray programs;
+
+    for (const auto* folder : { "tools", "tests" })
+        for (const auto& program : juce::File (built (folder)).findChildFiles (juce::File::findFiles, true, "*.exe"))
+            programs.add (program.getFullPathName());
+
+    EXPECT_GE (programs.size(), 4) << "the host and the probes";
+
+    for (const auto& program : programs)
+        EXPECT_THAT (manifestsIn (program), testing::ElementsAre (testing::Pair (1, dependency))) << program;
+}
+
+TEST (Windows, TheEditorShowsWhatItShowsOnLinux)
+{
+    const auto onLinux =
+        runProgram ({ projectFile ("scripts/with-display").getFullPathName(), VELLICOR_EDITOR_PROBE, "linux.png" });
+    ASSERT_EQ (onLinux.exitCode, 0) << onLinux.output;
+    const auto onWindows = runUnderWine ("tests/probes/editor_probe", { "windows.png" });
+    ASSERT_EQ (onWindows.exitCode, 0) << onWindows.output;
+
+    const auto linuxPicture = juce::ImageFileFormat::loadFrom (homeFile ("linux.png"));
+    const auto windowsPicture = juce::ImageFileFormat::loadFrom (homeFile ("windows.png"));
+    EXPECT_NEAR (linuxPicture.getWidth(), 842, 2);
+    EXPECT_NEAR (linuxPicture.getHeight(), 520, 2);
+
+    // The two runtimes' maths moves the flanger viewer's curve by a pixel, which differs by 9 in one square; a name
+    // missing from a box differs by 28 or more.
+    EXPECT_LT (largestDifference (linuxPicture, windowsPicture), 15.0f);
+}
+
+TEST (Windows, TheModuleUnloadsAfterItsEditorHasDrawnTextOnAThreadThatThenEnds)
+{
+    const auto outcome = runUnderWine ("tests/probes/editor_probe", { "windows.png" });
+    ASSERT_EQ (outcome.exitCode, 0) << outcome.output;
+    EXPECT_EQ (outcome.output.trim(), "unloaded");
+
+    // Only what is drawn analyses text.
+    const auto picture = juce::ImageFileFormat::loadFrom (homeFile ("windows.png"));
+    std::set<juce::uint32> colours;
+
+    for (int y = 0; y < picture.getHeight(); ++y)
+        for (int x = 0; x < picture.getWidth(); ++x)
+            colours.insert (picture.getPixelAt (x, y).getARGB());
+
+    EXPECT_GT (colours.size(), 50u) << "the editor was not drawn";
 }
 
 TEST (Windows, RendersWhatTheLinuxModuleRenders)
