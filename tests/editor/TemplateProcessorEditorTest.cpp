@@ -106,6 +106,48 @@ TEST_F (Editor, CtrlZUndoesFromACurvesPopUp)
     }
 }
 
+TEST_F (Editor, ADropBoxsLabelIsRedOnlyUnderThePointer)
+{
+    open();
+    auto& box = find<DropBox> (find<MacroContainer> (*editor));
+    rig.bind (box.binding.ids, 0);
+    runMessageLoop (100);
+
+    const auto isRed = [&]
+    {
+        const auto image = picture (box);
+
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                if (const auto pixel = image.getPixelAt (x, y); pixel.getRed() > 0xa0 && pixel.getGreen() < 0x40)
+                    return true;
+
+        return false;
+    };
+
+    user.moveTo (box);
+    EXPECT_TRUE (isRed());
+
+    const std::function<void (juce::Component&)> closers[] {
+        [&] (juce::Component& popUp) { user.type (popUp, "escape"); },
+        [&] (juce::Component&) { user.click (find<HelpComponent> (*editor)); },
+    };
+
+    for (const auto& close : closers)
+    {
+        user.hold (juce::ModifierKeys::ctrlModifier);
+        user.click (box);
+        user.hold ({});
+        auto* popUp = juce::Component::getCurrentlyModalComponent();
+        ASSERT_NE (popUp, nullptr);
+        close (*popUp);
+        user.moveTo (find<HelpComponent> (*editor));
+        runMessageLoop (300);
+
+        EXPECT_FALSE (isRed());
+    }
+}
+
 TEST_F (Editor, PassesOtherKeysOnToTheHost)
 {
     open();
