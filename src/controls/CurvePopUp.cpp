@@ -1,5 +1,7 @@
 #include "controls/CurvePopUp.h"
 
+#include "controls/EditorWindow.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 namespace Korvanth
@@ -74,9 +76,10 @@ void CurvePopUp::open (std::unique_ptr<juce::Component> newContent)
     }
     else
     {
-        auto* window = owner.getTopLevelComponent();
-        const auto target = targetWithin (window->getLocalBounds(), 0.425);
-        box = std::make_unique<SteadyCallOutBox> (*content, target, window, owner);
+        // Inside the editor it takes the host's content scale, as the rest of the window does.
+        auto& window = editorWindowOf (owner);
+        const auto target = targetWithin (window.getLocalBounds(), 0.425);
+        box = std::make_unique<SteadyCallOutBox> (*content, target, &window, owner);
     }
 
     box->setAlwaysOnTop (true);

@@ -1,5 +1,7 @@
 #include "slots/Inlet.h"
 
+#include "controls/EditorWindow.h"
+
 namespace Korvanth
 {
 namespace
@@ -155,7 +157,7 @@ void Inlet::resized()
 {
     constexpr auto referenceWindowHeight = 605.0f, referenceHeaderHeight = 25.0f;
     auto header =
-        static_cast<float> (getTopLevelComponent()->getHeight()) / referenceWindowHeight * referenceHeaderHeight;
+        static_cast<float> (editorWindowOf (*this).getHeight()) / referenceWindowHeight * referenceHeaderHeight;
 
     // Rounding up keeps the fraction, which counts for the holder.
     if (header - std::floor (header) >= 0.5f)

@@ -9,7 +9,8 @@ ListBoxFooter::ListBoxFooter (EditorContext& context, int chain)
       slotCount (context.state[slotCountId (chain)]),
       volume (context, BindableIds::footerVolume (chain), BindableSliderComponent::Style::footer),
       pan (context, BindableIds::footerPan (chain), BindableSliderComponent::Style::footer),
-      mix (context, BindableIds::footerMix (chain), BindableSliderComponent::Style::footer)
+      mix (context, BindableIds::footerMix (chain), BindableSliderComponent::Style::footer),
+      slotCountWatcher (context, { slotCount }, [this] { showFullness(); })
 {
     const auto addControl = [this] (BindableSliderComponent& control, const char* title, const char* help)
     {
@@ -29,6 +30,7 @@ ListBoxFooter::ListBoxFooter (EditorContext& context, int chain)
     addButton.addMouseListener (this, true);
     addButton.onClick = [this] { addSlot(); };
     addAndMakeVisible (addButton);
+    showFullness();
 
     setBufferedToImage (true);
 }
@@ -36,7 +38,13 @@ ListBoxFooter::ListBoxFooter (EditorContext& context, int chain)
 void ListBoxFooter::addSlot()
 {
     slotCount.setInt (std::min (slotCount.getInt() + 1, InletDefinitions::slotsPerChain));
+    slotCountWatcher.check();
     juce::NullCheckedInvocation::invoke (onAdd);
+}
+
+void ListBoxFooter::showFullness()
+{
+    Textbutton_add_lnf::setFull (addButton, slotCount.getInt() >= InletDefinitions::slotsPerChain);
 }
 
 void ListBoxFooter::paint (juce::Graphics& g)

@@ -25,9 +25,12 @@ public:
     std::function<void()> onAdd;
 
 private:
+    void showFullness();
+
     const ParameterRef slotCount;
     BindableSliderComponent volume, pan, mix;
     SharedLook<Textbutton_add_lnf> addLook;
     juce::TextButton addButton { "ADD" };
+    ParameterWatcher slotCountWatcher;
 };
 } // namespace Korvanth

@@ -1,5 +1,7 @@
 #include "OpenEditor.h"
 #include "controls/curve/BezierCalloutGraphComponent.h"
+#include "graphs/BezierGraphComponent.h"
+#include "slots/ListBoxItem.h"
 
 namespace Korvanth::Testing
 {
@@ -104,6 +106,48 @@ TEST_F (Editor, CtrlZUndoesFromACurvesPopUp)
     }
 }
 
+TEST_F (Editor, ADropBoxsLabelIsRedOnlyUnderThePointer)
+{
+    open();
+    auto& box = find<DropBox> (find<MacroContainer> (*editor));
+    rig.bind (box.binding.ids, 0);
+    runMessageLoop (100);
+
+    const auto isRed = [&]
+    {
+        const auto image = picture (box);
+
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                if (const auto pixel = image.getPixelAt (x, y); pixel.getRed() > 0xa0 && pixel.getGreen() < 0x40)
+                    return true;
+
+        return false;
+    };
+
+    user.moveTo (box);
+    EXPECT_TRUE (isRed());
+
+    const std::function<void (juce::Component&)> closers[] {
+        [&] (juce::Component& popUp) { user.type (popUp, "escape"); },
+        [&] (juce::Component&) { user.click (find<HelpComponent> (*editor)); },
+    };
+
+    for (const auto& close : closers)
+    {
+        user.hold (juce::ModifierKeys::ctrlModifier);
+        user.click (box);
+        user.hold ({});
+        auto* popUp = juce::Component::getCurrentlyModalComponent();
+        ASSERT_NE (popUp, nullptr);
+        close (*popUp);
+        user.moveTo (find<HelpComponent> (*editor));
+        runMessageLoop (300);
+
+        EXPECT_FALSE (isRed());
+    }
+}
+
 TEST_F (Editor, PassesOtherKeysOnToTheHost)
 {
     open();
@@ -112,6 +156,50 @@ TEST_F (Editor, PassesOtherKeysOnToTheHost)
 
     for (const auto* key : { "ctrl + m", "l", "spacebar" })
         EXPECT_FALSE (user.type (*editor, key)) << key;
+}
+
+TEST_F (Editor, AfterAClickAnywhereTheHostsKeysReachItAndResetNoSlot)
+{
+    const SlotAddress kept { 0, 0 };
+    const auto knob = BindableIds::slotSlider (kept, 0).value;
+    rig.setEffect (kept, EffectKind::delay, 2);
+    rig.setEffect ({ 0, 1 }, EffectKind::filter, 0);
+    rig.set (knob, 0.9f);
+    rig.set (kept.minimisedId(), 1);
+    open();
+
+    const auto settings = [&] {
+        return std::vector { rig.get (kept.effectKindId()), rig.get (kept.variantId (EffectKind::delay)),
+                             rig.get (knob) };
+    };
+    const auto before = settings();
+
+    const std::pair<const char*, std::function<void()>> clicks[] {
+        { "a minimised slot's handle", [&] { user.click (Spot::within (find<ListBoxItem> (*editor), 0.025f, 0.5f)); } },
+        { "the empty column", [&] { user.click (Spot::within (find<ChainColumn> (*editor), 0.5f, 0.97f)); } },
+        { "the curve", [&] { user.click (find<BezierGraphComponent> (*editor)); } },
+        { "a slot's removal",
+          [&] {
+              user.click (control (SlotAddress { 0, 1 }.tag() + "IN.CLSE"));
+          } },
+    };
+
+    for (const auto& [name, click] : clicks)
+    {
+        click();
+
+        // The arrows may reach another slot's page, which steps its own variant.
+        for (const auto* key : { "cursor down", "cursor up" })
+            user.type (*editor, key);
+
+        for (const auto* key : { "return", "spacebar" })
+        {
+            EXPECT_FALSE (user.type (*editor, key)) << key << " after a click on " << name;
+            EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0) << key << " after a click on " << name;
+        }
+
+        EXPECT_EQ (settings(), before) << name;
+    }
 }
 
 TEST_F (Editor, HelpLineDescribesWhatIsUnderTheMouse)

@@ -131,6 +131,9 @@ struct SlotList : testing::Test, Bench
 TEST_F (SlotList, AddFillsTheChainAndStopsAtTen)
 {
     EXPECT_EQ (footer().getY(), 0);
+    auto& add = findWithId (master, "FTR.ADD");
+    const auto colourOfAdd = [&] { return picture (add).getPixelAt (2, add.getHeight() / 2); };
+    const auto plain = colourOfAdd();
 
     for (int clicks = 1; clicks <= 11; ++clicks)
     {
@@ -138,9 +141,18 @@ TEST_F (SlotList, AddFillsTheChainAndStopsAtTen)
         EXPECT_EQ (slotCount(), std::min (clicks, 10));
         ASSERT_EQ (std::ssize (rows()), slotCount());
         EXPECT_EQ (footer().getY(), rows().back()->getBottom());
+        EXPECT_EQ (colourOfAdd() != plain, slotCount() == 10) << clicks;
     }
 
     EXPECT_EQ (rig.get (slotCountId (0)), 0.0f);
+
+    // It is faded by the count, whoever sets it.
+    for (const auto count : { 9, 10, 3 })
+    {
+        rig.set (slotCountId (chain), count);
+        letTimersRun();
+        EXPECT_EQ (colourOfAdd() != plain, count == 10) << count;
+    }
 }
 
 TEST_F (SlotList, HeightsAndFrameRatesFollowTheUserAndTheHost)

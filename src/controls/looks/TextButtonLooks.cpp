@@ -8,6 +8,7 @@ namespace Korvanth
 namespace
 {
 constexpr auto litProperty = "lit";
+constexpr auto fullProperty = "full";
 
 void drawFrame (juce::Graphics& g, const juce::Button& button)
 {
@@ -73,6 +74,12 @@ void Textbutton_inlet_toggle_lnf::drawButtonText (juce::Graphics& g, juce::TextB
     drawCaption (g, button, isLit ? juce::Colours::whitesmoke : juce::Colours::black);
 }
 
+void Textbutton_add_lnf::setFull (juce::Button& button, bool isFull)
+{
+    if (button.getProperties().set (fullProperty, isFull))
+        button.repaint();
+}
+
 void Textbutton_add_lnf::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool isOver, bool isDown)
 {
     const auto height = static_cast<float> (button.getHeight());
@@ -89,6 +96,9 @@ void Textbutton_add_lnf::drawButtonText (juce::Graphics& g, juce::TextButton& bu
     g.setColour (halfBlack);
     g.setFont (Fonts::verdana (std::floor (0.8f * height), Fonts::Weight::bold));
     g.drawText (button.getButtonText(), button.getLocalBounds(), juce::Justification::centred);
+
+    if (static_cast<bool> (button.getProperties()[fullProperty]))
+        g.fillAll (juce::Colour (0x80f5f5f5));
 }
 
 void Textbutton_left_lnf::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool isOver, bool isDown)

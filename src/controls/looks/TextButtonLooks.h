@@ -34,6 +34,9 @@ struct Textbutton_inlet_toggle_lnf final : TextButtonLook
 /** The button that adds a slot to a chain. */
 struct Textbutton_add_lnf final : TextButtonLook
 {
+    /** Has a button drawn faded, as when its chain is full. Repaints on a change. */
+    static void setFull (juce::Button& button, bool isFull);
+
     void drawButtonText (juce::Graphics& g, juce::TextButton& button, bool isOver, bool isDown) override;
 };
 
