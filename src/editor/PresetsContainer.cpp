@@ -28,8 +28,8 @@ PresetsContainer::PresetsContainer (EditorContext& context, Service::PresetManag
     Icons::setButtonIcon (nextButton, Icons::chevronDown(), fading (SillyColors::icon), chevronOutline);
 
     addControl (saveButton, "PRST.ID.SVE", saveLook, "Save the preset.");
-    addControl (previousButton, "PRST.ID.PRV", arrowLook, "Scroll to the previous preset.");
-    addControl (nextButton, "PRST.ID.NXT", arrowLook, "Selects the next preset.");
+    addControl (previousButton, "PRST.ID.PRV", previousLook, "Scroll to the previous preset.");
+    addControl (nextButton, "PRST.ID.NXT", nextLook, "Selects the next preset.");
     addControl (presetMenu, "PRST.ID.LST", menuLook, "View menu of presets.");
 
     saveButton.onClick = [this]

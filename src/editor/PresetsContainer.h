@@ -40,7 +40,8 @@ private:
     int pickedIndex = -1;
 
     SharedLook<Combobox_preset_menu_lnf> menuLook;
-    SharedLook<Textbutton_preset_left_lnf> arrowLook;
+    SharedLook<Textbutton_preset_left_lnf> previousLook;
+    SharedLook<Textbutton_preset_right_lnf> nextLook;
     SharedLook<Textbutton_save_lnf> saveLook;
 
     juce::DrawableButton saveButton { "Save", juce::DrawableButton::ImageOnButtonBackground };
