@@ -42,6 +42,9 @@ TEST_F (MacroRack, LabelsComeBackWithAStateRestoredOnAnotherThread)
     rename (1, "Wobble <&>");
     rename (4, "");
 
+    rig.state().undo(); // a name is no part of the history
+    EXPECT_EQ (label (1).getText(), "Wobble <&>");
+
     const auto tree = rig.state().snapshot();
     EXPECT_EQ (tree.getNumChildren(), childrenBefore + 2);
     EXPECT_EQ (tree.getChildWithProperty ("id", "M2.LBL")["M2.LBL"].toString(), "Wobble <&>");
