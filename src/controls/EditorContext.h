@@ -47,6 +47,9 @@ public:
     /** True while the user drags a source's handle, which lights up the free drop boxes. */
     bool isDraggingSource = false;
 
+    /** On the millisecond counter: until then the help line keeps a lasting warning. */
+    juce::uint32 helpLineHeldUntil = 0;
+
 private:
     static constexpr int tickMs = 33;
 

@@ -8,7 +8,7 @@ namespace Korvanth
 class HelpMessage
 {
 public:
-    explicit HelpMessage (EditorContext& context) : helpLine (context.modulation) {}
+    explicit HelpMessage (EditorContext& context) : editor (context), helpLine (context.modulation) {}
 
     /** Keeps a text as this control's own, and shows it. */
     void postHelpMessage (const juce::String& text, HelpKind kind = HelpKind::normal)
@@ -22,13 +22,28 @@ public:
 
     void clearHelpLine() { write ({}, HelpKind::normal); }
 
+    /** Shows a warning that is the only sign of a failure. For a while no other control's text replaces it, and it is
+        not kept as this control's own, so that it does not come back.
+    */
+    void postLastingWarning (const juce::String& text)
+    {
+        write (text, HelpKind::warning);
+        editor.helpLineHeldUntil = juce::Time::getMillisecondCounter() + lastingWarningMs;
+    }
+
+    static constexpr juce::uint32 lastingWarningMs = 3000;
+
 private:
     void write (const juce::String& text, HelpKind kind)
     {
+        if (kind != HelpKind::warning && juce::Time::getMillisecondCounter() < editor.helpLineHeldUntil)
+            return;
+
         helpLine.helpText = text;
         helpLine.helpKind = kind;
     }
 
+    EditorContext& editor;
     ModulationContext& helpLine;
     juce::String message;
 };

@@ -2,7 +2,7 @@
 
 namespace Korvanth
 {
-juce::StringArray fillPresetMenu (juce::ComboBox& box, const PresetFolders& folders)
+juce::StringArray fillPresetMenu (juce::ComboBox& box, const PresetFolders& folders, PresetPick onPick)
 {
     juce::StringArray listed;
 
@@ -13,7 +13,16 @@ juce::StringArray fillPresetMenu (juce::ComboBox& box, const PresetFolders& fold
         for (const auto& name : names)
         {
             listed.add (name);
-            folder.addItem (listed.size(), name);
+
+            // A box tells only of a change, and picking the selected preset takes back one's edits.
+            juce::PopupMenu::Item item (name);
+            item.itemID = listed.size();
+            item.action = [safeBox = juce::Component::SafePointer (&box), onPick, index = listed.size() - 1, name]
+            {
+                if (safeBox != nullptr)
+                    onPick (index, name);
+            };
+            folder.addItem (std::move (item));
         }
 
         box.getRootMenu()->addSubMenu (title, std::move (folder));
@@ -26,5 +35,10 @@ juce::StringArray fillPresetMenu (juce::ComboBox& box, const PresetFolders& fold
 
     addFolder ("Misc.", folders.getPresetNames());
     return listed;
+}
+
+int findCurrentPreset (const juce::StringArray& presets, const juce::String& current, int pickedIndex)
+{
+    return presets[pickedIndex] == current ? pickedIndex : presets.indexOf (current);
 }
 } // namespace Korvanth

@@ -79,8 +79,8 @@ void ParameterState::undo()
 {
     forgetEditsBeforeRestore();
 
-    if (openEdits == 0)
-        history.undo();
+    if (openEdits == 0 && history.undo())
+        ++historyVersion;
 }
 
 void ParameterState::write (ParameterRef target, float newValue)
@@ -121,6 +121,7 @@ void ParameterState::write (ParameterRef target, float newValue)
 void ParameterState::finishEdit()
 {
     auto changes = std::exchange (openChanges, {});
+    const auto continued = std::exchange (versionToContinue, std::nullopt);
 
     for (const auto& change : changes)
         change.target.parameter->endChangeGesture();
@@ -131,20 +132,30 @@ void ParameterState::finishEdit()
         return;
 
     forgetEditsBeforeRestore();
-    history.beginNewTransaction();
+
+    if (continued != historyVersion)
+        history.beginNewTransaction();
+
     history.perform (new UndoStep (*this, std::move (changes)));
+    ++historyVersion;
 }
 
 // The history belongs to the message thread, so a restore cannot clear it itself.
 void ParameterState::forgetEditsBeforeRestore()
 {
     if (const auto count = getRestoreCount(); std::exchange (restoreCountOfHistory, count) != count)
+    {
         history.clearUndoHistory();
+        ++historyVersion;
+    }
 }
 
-UserEdit::UserEdit (ParameterState& stateToEdit) : state (stateToEdit)
+UserEdit::UserEdit (ParameterState& stateToEdit) : UserEdit (stateToEdit, std::nullopt) {}
+
+UserEdit::UserEdit (ParameterState& stateToEdit, std::optional<int> versionToContinue) : state (stateToEdit)
 {
-    ++state.openEdits;
+    if (state.openEdits++ == 0)
+        state.versionToContinue = versionToContinue;
 }
 
 UserEdit::~UserEdit()

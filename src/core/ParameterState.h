@@ -93,6 +93,9 @@ public:
     /** Message thread. Takes back the user's last edit; what the host has changed is not part of the history. */
     void undo();
 
+    /** Message thread. Grows whenever the history changes: a step made or continued, taken back or forgotten. */
+    int getHistoryVersion() const noexcept { return historyVersion; }
+
 private:
     friend class ParameterRef;
     friend class UserEdit;
@@ -120,6 +123,8 @@ private:
     std::unordered_map<const juce::RangedAudioParameter*, int> writeCounts;
     int openEdits = 0;
     int openAutomaticEdits = 0;
+    int historyVersion = 0;
+    std::optional<int> versionToContinue;
 };
 
 /** While one lives, all writes make one step of undo, with one host gesture for each parameter touched.
@@ -130,6 +135,11 @@ class UserEdit
 {
 public:
     explicit UserEdit (ParameterState& stateToEdit);
+
+    /** Goes on with the history's last step, if the history is still at that version, so that a gesture of several
+        presses such as a double-click is one step.
+    */
+    UserEdit (ParameterState& stateToEdit, std::optional<int> versionToContinue);
     ~UserEdit();
 
 private:

@@ -28,8 +28,8 @@ PresetsContainer::PresetsContainer (EditorContext& context, Service::PresetManag
     Icons::setButtonIcon (nextButton, Icons::chevronDown(), fading (SillyColors::icon), chevronOutline);
 
     addControl (saveButton, "PRST.ID.SVE", saveLook, "Save the preset.");
-    addControl (previousButton, "PRST.ID.PRV", arrowLook, "Scroll to the previous preset.");
-    addControl (nextButton, "PRST.ID.NXT", arrowLook, "Selects the next preset.");
+    addControl (previousButton, "PRST.ID.PRV", previousLook, "Scroll to the previous preset.");
+    addControl (nextButton, "PRST.ID.NXT", nextLook, "Selects the next preset.");
     addControl (presetMenu, "PRST.ID.LST", menuLook, "View menu of presets.");
 
     saveButton.onClick = [this]
@@ -39,7 +39,6 @@ PresetsContainer::PresetsContainer (EditorContext& context, Service::PresetManag
     };
     previousButton.onClick = [this] { loadNeighbour (-1); };
     nextButton.onClick = [this] { loadNeighbour (1); };
-    presetMenu.onChange = [this] { loadSelectedPreset(); };
 
     rebuildMenu();
 }
@@ -75,13 +74,17 @@ void PresetsContainer::showHelpFor (juce::Component* control)
 
 void PresetsContainer::rebuildMenu()
 {
-    const auto listed = fillPresetMenu (presetMenu, presets);
-    presetMenu.setSelectedId (listed.indexOf (presets.getCurrentPreset()) + 1, juce::dontSendNotification);
+    const auto listed = fillPresetMenu (presetMenu, presets,
+                                        [this] (int index, const juce::String& name) { loadPicked (index, name); });
+    presetMenu.setSelectedId (findCurrentPreset (listed, presets.getCurrentPreset(), pickedIndex) + 1,
+                              juce::dontSendNotification);
 }
 
-void PresetsContainer::loadSelectedPreset()
+void PresetsContainer::loadPicked (int index, const juce::String& name)
 {
-    if (! presets.loadPreset (presetMenu.getText()))
+    if (presets.loadPreset (name))
+        pickedIndex = index;
+    else
         rebuildMenu();
 
     // After the load, which replaces the tree.
@@ -93,7 +96,7 @@ void PresetsContainer::loadSelectedPreset()
 void PresetsContainer::loadNeighbour (int direction)
 {
     const auto names = presets.getAllPresets();
-    auto index = names.indexOf (presets.getCurrentPreset());
+    auto index = findCurrentPreset (names, presets.getCurrentPreset(), pickedIndex);
 
     if (index < 0 && direction < 0)
         index = 0;
@@ -104,7 +107,10 @@ void PresetsContainer::loadNeighbour (int direction)
         index = juce::negativeAwareModulo (index + direction, names.size());
 
         if (presets.loadPreset (names[index]))
+        {
+            pickedIndex = index;
             break;
+        }
     }
 
     rebuildMenu();
@@ -115,6 +121,6 @@ void PresetsContainer::save (const juce::File& file)
     if (presets.savePreset (file))
         rebuildMenu();
     else
-        postHelpMessage (PresetSaveDialog::failureWarning, HelpKind::warning);
+        postLastingWarning (PresetSaveDialog::failureWarning);
 }
 } // namespace Korvanth

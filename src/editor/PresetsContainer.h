@@ -28,7 +28,7 @@ private:
     /** Lists the folders afresh and shows the current preset. It never loads one. */
     void rebuildMenu();
 
-    void loadSelectedPreset();
+    void loadPicked (int index, const juce::String& name);
     void loadNeighbour (int direction);
     void save (const juce::File& file);
 
@@ -36,8 +36,12 @@ private:
     Service::PresetManager& presets;
     bool presetChangeToggle = false;
 
+    /** The place in the menu of the preset last loaded here, which tells two presets of one name apart. */
+    int pickedIndex = -1;
+
     SharedLook<Combobox_preset_menu_lnf> menuLook;
-    SharedLook<Textbutton_preset_left_lnf> arrowLook;
+    SharedLook<Textbutton_preset_left_lnf> previousLook;
+    SharedLook<Textbutton_preset_right_lnf> nextLook;
     SharedLook<Textbutton_save_lnf> saveLook;
 
     juce::DrawableButton saveButton { "Save", juce::DrawableButton::ImageOnButtonBackground };

@@ -33,7 +33,6 @@ BezierGraphPreset::BezierGraphPreset (EditorContext& context, int lfo, GraphPres
     previous.onClick = [this] { loadPreviousPreset(); };
     next.onClick = [this] { loadNextPreset(); };
     menu.onOpen = [this] { rebuildMenu(); };
-    menu.onChange = [this] { load (menu.getText(), menu.getSelectedId() - 1); };
 }
 
 bool BezierGraphPreset::savePreset (const juce::File& file)
@@ -47,16 +46,12 @@ bool BezierGraphPreset::savePreset (const juce::File& file)
 
 void BezierGraphPreset::rebuildMenu()
 {
-    const auto listed = fillPresetMenu (menu, manager);
+    const auto listed =
+        fillPresetMenu (menu, manager, [this] (int index, const juce::String& name) { load (name, index); });
 
     if (pickedIndex != -1)
-        menu.setSelectedId (findCurrentPreset (listed) + 1, juce::dontSendNotification);
-}
-
-int BezierGraphPreset::findCurrentPreset (const juce::StringArray& presets) const
-{
-    const auto& current = manager.getCurrentPreset();
-    return presets[pickedIndex] == current ? pickedIndex : presets.indexOf (current);
+        menu.setSelectedId (findCurrentPreset (listed, manager.getCurrentPreset(), pickedIndex) + 1,
+                            juce::dontSendNotification);
 }
 
 void BezierGraphPreset::step (int direction)
@@ -69,7 +64,7 @@ void BezierGraphPreset::step (int direction)
         return;
     }
 
-    const auto wanted = findCurrentPreset (presets) + direction;
+    const auto wanted = findCurrentPreset (presets, manager.getCurrentPreset(), pickedIndex) + direction;
     const auto index = wanted < 0 ? presets.size() - 1 : wanted % presets.size();
 
     // Current even if its file is damaged, so that the next step gets past it.

@@ -34,7 +34,6 @@ private:
         std::function<void()> onOpen;
     };
 
-    int findCurrentPreset (const juce::StringArray& presets) const;
     void step (int direction);
     void load (const juce::String& name, int index);
     void select (int index);

@@ -40,7 +40,7 @@ void GraphComponent::askToSave (BezierGraphPreset& bar, const juce::File& folder
                      [this, &bar] (const juce::File& file)
                      {
                          if (! bar.savePreset (file))
-                             help.postHelpMessage (PresetSaveDialog::failureWarning, HelpKind::warning);
+                             help.postLastingWarning (PresetSaveDialog::failureWarning);
                      });
 }
 

@@ -39,6 +39,75 @@ bool isCharacterReference (std::string_view name)
            && juce::CharacterFunctions::isNonSurrogateCodePoint (static_cast<juce::juce_wchar> (code));
 }
 
+/** The code of a numeric character reference at the start of a text, and the reference's length. */
+std::optional<std::pair<juce::uint32, size_t>> readNumericReference (std::string_view text)
+{
+    constexpr size_t longestDigits = 8;
+
+    if (! text.starts_with ("&#"))
+        return std::nullopt;
+
+    const auto isHex = text.starts_with ("&#x");
+    const auto digitsStart = isHex ? 3u : 2u;
+    const auto end = text.find (';', digitsStart);
+
+    if (end == std::string_view::npos || end == digitsStart || end - digitsStart > longestDigits)
+        return std::nullopt;
+
+    juce::uint32 code = 0;
+
+    if (std::from_chars (text.data() + digitsStart, text.data() + end, code, isHex ? 16 : 10).ptr != text.data() + end)
+        return std::nullopt;
+
+    return std::pair (code, end + 1);
+}
+
+/** A text typed on Windows can hold UTF-16 halves, one for each key press, and JUCE writes each as a reference of its
+    own. The halves of a pair become their character, and a half alone the replacement character.
+*/
+std::string joinSurrogateReferences (std::string_view text)
+{
+    constexpr juce::uint32 replacementCharacter = 0xfffd;
+    const auto isHigh = [] (juce::uint32 code) { return code >= 0xd800 && code <= 0xdbff; };
+    const auto isLow = [] (juce::uint32 code) { return code >= 0xdc00 && code <= 0xdfff; };
+
+    std::string mended;
+    mended.reserve (text.size());
+
+    for (auto start = text.find ("&#"); start != std::string_view::npos; start = text.find ("&#"))
+    {
+        mended.append (text.substr (0, start));
+        text.remove_prefix (start);
+        const auto reference = readNumericReference (text);
+
+        if (! reference.has_value() || ! (isHigh (reference->first) || isLow (reference->first)))
+        {
+            const auto length = reference.has_value() ? reference->second : 2;
+            mended.append (text.substr (0, length));
+            text.remove_prefix (length);
+            continue;
+        }
+
+        auto code = replacementCharacter;
+        auto length = reference->second;
+
+        if (isHigh (reference->first))
+        {
+            if (const auto next = readNumericReference (text.substr (length)); next.has_value() && isLow (next->first))
+            {
+                code = 0x10000 + ((reference->first - 0xd800) << 10) + (next->first - 0xdc00);
+                length += next->second;
+            }
+        }
+
+        mended.append ("&#" + std::to_string (code) + ";");
+        text.remove_prefix (length);
+    }
+
+    mended.append (text);
+    return mended;
+}
+
 bool takeAttribute (TextScanner& scanner)
 {
     const auto value = ! takeName (scanner).empty() && scanner.take ("=") ? scanner.takeQuoted() : std::nullopt;
@@ -93,7 +162,8 @@ bool takeElement (TextScanner& scanner, int depth)
 
 std::unique_ptr<juce::XmlElement> parsePlainXml (const juce::String& text)
 {
-    TextScanner scanner (text.toRawUTF8());
+    const auto mended = joinSurrogateReferences (text.toRawUTF8());
+    TextScanner scanner (mended);
 
     if ((scanner.take ("<?xml") && ! scanner.takeUpTo ("?>").has_value()) || ! skipComments (scanner))
         return nullptr;

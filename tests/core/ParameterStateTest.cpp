@@ -68,3 +68,34 @@ TEST_F (Edits, ARestoreEmptiesTheHistory)
     state.undo();
     EXPECT_EQ (first.get(), 0.1f);
 }
+
+TEST_F (Edits, AnEditGoesOnWithTheLastStepOnlyWhileNothingCameBetween)
+{
+    const auto setIn = [this] (const ParameterRef& parameter, float value, std::optional<int> version)
+    {
+        {
+            const UserEdit edit (state, version);
+            parameter.set (value);
+        }
+
+        return state.getHistoryVersion();
+    };
+
+    // Two steps in one: a single undo takes back both.
+    setIn (second, 0.2f, setIn (first, 0.1f, std::nullopt));
+    state.undo();
+    EXPECT_EQ (std::pair (first.get(), second.get()), std::pair (0.5f, 0.5f));
+
+    // After an undo, or another step, the version is stale and a step of its own is made.
+    auto stale = setIn (first, 0.1f, std::nullopt);
+    state.undo();
+    setIn (second, 0.2f, stale);
+    state.undo();
+    EXPECT_EQ (std::pair (first.get(), second.get()), std::pair (0.5f, 0.5f));
+
+    stale = setIn (first, 0.1f, std::nullopt);
+    setIn (second, 0.2f, std::nullopt);
+    setIn (second, 0.3f, stale);
+    state.undo();
+    EXPECT_EQ (std::pair (first.get(), second.get()), std::pair (0.1f, 0.2f));
+}

@@ -52,21 +52,22 @@ TEST_F (PresetBar, MenuGroupsPresetsByFolderAndLoadsTheOnePicked)
     EXPECT_EQ (entries.joinIntoString (" "), "Bass Deep Leads Saw Misc. Loose");
     EXPECT_EQ (menu().getText(), "");
 
-    user.click (menu());
-    ASSERT_TRUE (runMessageLoopUntil ([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
-
-    for (const auto* key : { "cursor down", "cursor down", "cursor right", "return" })
-        juce::Component::getCurrentlyModalComponent()->keyPressed (juce::KeyPress::createFromDescription (key));
-
+    user.pick (menu(), 2);
     EXPECT_TRUE (runMessageLoopUntil ([&] { return volume() == -20; }));
+    EXPECT_EQ (menu().getText(), "Saw");
+
+    // Picking the preset that is selected takes back the edits made since.
+    rig.set (volumeId, 6);
+    user.pick (menu(), 2);
+    EXPECT_EQ (volume(), -20);
     EXPECT_EQ (menu().getText(), "Saw");
 }
 
 TEST_F (PresetBar, EachPickFromTheMenuFlipsTheStoredFlag)
 {
-    for (const auto& [item, flag] : { std::pair { 1, true }, { 2, false }, { 3, true } })
+    for (const auto& [item, flag] : { std::pair { 1, true }, { 1, false }, { 3, true } })
     {
-        menu().setSelectedId (item, juce::sendNotificationSync);
+        user.pick (menu(), item);
         EXPECT_TRUE (rig.state().snapshot()["PRST.CHNG"].equalsWithSameType (flag)) << item;
     }
 }
@@ -89,12 +90,45 @@ TEST_F (PresetBar, ArrowsWrapAroundAndStepOverADamagedFile)
     }
 }
 
+TEST_F (PresetBar, ArrowsAndMenuReachEveryPresetPastANameInTwoFolders)
+{
+    // The list becomes Deep, Twin, Saw, Twin, Loose; both twins load the first, which has the volume -5.
+    Rig author;
+
+    for (const auto& [path, level] : { std::pair { "Bass/Twin.rvl", -5 }, { "Leads/Twin.rvl", -15 } })
+    {
+        author.set (volumeId, level);
+        ASSERT_TRUE (author.processor->getPresetManager().savePreset (folder.getChildFile (path)));
+    }
+
+    open();
+
+    for (const auto& [level, item] : { std::pair { -10, 1 }, { -5, 2 }, { -20, 3 }, { -5, 4 }, { -30, 5 }, { -10, 1 } })
+    {
+        user.click (control ("PRST.ID.NXT"));
+        EXPECT_EQ (volume(), level) << item;
+        EXPECT_EQ (menu().getSelectedId(), item);
+    }
+
+    user.pick (menu(), 4);
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return menu().getSelectedId() == 4; }));
+    runMessageLoop (100);
+    EXPECT_EQ (menu().getSelectedId(), 4);
+    user.click (control ("PRST.ID.NXT"));
+    EXPECT_EQ (volume(), -30);
+
+    user.click (control ("PRST.ID.PRV"));
+    user.click (control ("PRST.ID.PRV"));
+    EXPECT_EQ (volume(), -20);
+}
+
 TEST_F (PresetBar, PickingAVanishedPresetKeepsTheSoundAndItsName)
 {
     user.click (control ("PRST.ID.NXT"));
+    runMessageLoop (100); // the menu is rebuilt after the load
     ASSERT_TRUE (folder.getChildFile ("Loose.rvl").deleteFile());
 
-    menu().setSelectedId (3, juce::sendNotificationSync);
+    user.pick (menu(), 3);
 
     EXPECT_EQ (menu().getText(), "Deep");
     EXPECT_EQ (volume(), -10);
@@ -125,6 +159,28 @@ TEST_F (PresetBar, AFailedSaveWarnsInRedAndACancelledOneDoesNothing)
     saveAs ("Loose.rvl/Below a file");
     EXPECT_TRUE (helpLineShows ("Warning: could not save the preset.", juce::Colours::red));
     EXPECT_EQ (menu().getText(), "");
+}
+
+TEST_F (PresetBar, TheWarningOfAFailedSaveStaysToBeReadAndDoesNotReturn)
+{
+    const auto barItself = Spot::within (find<PresetsContainer> (*editor), 0.05f, 0.5f);
+    saveAs ("Loose.rvl/Below a file");
+    const auto savedAt = juce::Time::getMillisecondCounter();
+
+    for (const auto& spot : { barItself, Spot (control ("PRST.ID.NXT")), barItself })
+    {
+        user.moveTo (spot);
+        runMessageLoop (100);
+        EXPECT_TRUE (helpLineShows ("Warning: could not save the preset.", juce::Colours::red));
+    }
+
+    ASSERT_LT (juce::Time::getMillisecondCounter() - savedAt, HelpMessage::lastingWarningMs);
+    runMessageLoop (static_cast<int> (HelpMessage::lastingWarningMs));
+
+    user.moveTo (control ("PRST.ID.NXT"));
+    EXPECT_TRUE (helpLineShows ("Selects the next preset."));
+    user.moveTo (barItself);
+    EXPECT_TRUE (helpLineShows ("Selects the next preset."));
 }
 
 TEST_F (PresetBar, ShowsTheNameOfARestoredStateWithoutLoadingItsFile)

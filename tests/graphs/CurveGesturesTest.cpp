@@ -132,6 +132,13 @@ TEST_P (CurveGestures, EachGestureHasItsResultAndIsOneStepOfUndo)
     const auto doubleClick = [this] (float x, float y) { return [=, this] { user.doubleClick (at (x, y)); }; };
     const auto drag = [this] (float x, float y, float toX, float toY)
     { return [=, this] { user.drag (at (x, y), at (toX, toY)); }; };
+    const auto addThenMoveSegment = [this]
+    {
+        user.press (at (0.375f, 0.5f));
+        user.hold (ctrl | alt);
+        user.dragTo (at (0.4375f, 0.375f));
+        user.release();
+    };
 
     const struct
     {
@@ -145,6 +152,7 @@ TEST_P (CurveGestures, EachGestureHasItsResultAndIsOneStepOfUndo)
         { "double-click beside it", 0, doubleClick (0.125f, 0.875f), { a, { 0.125f, 0.875f }, b, c, d } },
         { "pull a node out of it", 0, drag (0.375f, 0.5f, 0.4375f, 0.125f), { a, b, { 0.4375f, 0.125f }, c, d } },
         { "click on a node", 0, click (0.25f, 0.25f), { a, c, d } },
+        { "double-click on a node", 0, doubleClick (0.25f, 0.25f), zigzag },
         { "move a node", 0, drag (0.25f, 0.25f, 0.125f, 0.875f), { a, { 0.125f, 0.875f }, c, d } },
         { "move it past another", 0, drag (0.25f, 0.25f, 0.875f, 0.125f), { a, c, { 0.875f, 0.125f }, d } },
         { "move it finely", shift, drag (0.25f, 0.25f, 0.875f, 0.875f), { a, { 0.3125f, 0.3125f }, c, d } },
@@ -164,6 +172,10 @@ TEST_P (CurveGestures, EachGestureHasItsResultAndIsOneStepOfUndo)
           ctrl | alt,
           drag (0.75f, 0.5f, 0.625f, 0.625f),
           { { 0.0f, 0.625f }, b, { 0.375f, 0.875f }, { 1.0f, 0.625f } } },
+        { "add a node, then move its segment",
+          0,
+          addThenMoveSegment,
+          { a, { 0.3125f, 0.125f }, { 0.4375f, 0.375f }, c, d } },
         { "reset", ctrl | alt | shift, doubleClick (0.75f, 0.1f), defaultLine() },
     };
 

@@ -206,13 +206,25 @@ TEST_F (GraphPanel, ASavedCurveIsInEveryMenuAndLoadsAsOneStepOfUndo)
     EXPECT_EQ (listMenu (menu), "Empty: Pads: C=1 Misc.: A=2 B=3");
     EXPECT_EQ (menu.getSelectedId(), 0);
 
-    menu.setSelectedId (3, juce::sendNotificationSync);
+    user.pick (menu, 3);
     EXPECT_TRUE (hasNodes (curve (2), peakAt (0.3f)));
     EXPECT_EQ (selector (2), 2);
 
     rig.state().undo();
     EXPECT_TRUE (hasNodes (curve (2), flatLine));
     EXPECT_EQ (selector (2), BezierGraphControls::Definitions::presetNone);
+}
+
+TEST_F (GraphPanel, ACurveJustSavedLoadsBackFromItsSelectedEntry)
+{
+    saveThreePresets();
+    auto& menu = dynamic_cast<juce::ComboBox&> (control ("GRPH.PRST.ID.LST"));
+    rig.draw (CurveIds::lfo (lfo), flatLine);
+
+    user.pick (menu, 2);
+    EXPECT_EQ (menu.getText(), "A");
+    EXPECT_TRUE (hasNodes (curve(), peakAt (0.2f)));
+    EXPECT_EQ (selector(), 1);
 }
 
 TEST_F (GraphPanel, TheArrowsStepRoundTheListAndPastDamagedOrTwinFiles)

@@ -42,6 +42,9 @@ TEST_F (MacroRack, LabelsComeBackWithAStateRestoredOnAnotherThread)
     rename (1, "Wobble <&>");
     rename (4, "");
 
+    rig.state().undo(); // a name is no part of the history
+    EXPECT_EQ (label (1).getText(), "Wobble <&>");
+
     const auto tree = rig.state().snapshot();
     EXPECT_EQ (tree.getNumChildren(), childrenBefore + 2);
     EXPECT_EQ (tree.getChildWithProperty ("id", "M2.LBL")["M2.LBL"].toString(), "Wobble <&>");
@@ -75,6 +78,30 @@ TEST_F (MacroRack, LabelsTravelWithAPresetAndReachANewEditor)
 
     MacroRackComponent reopened (context);
     EXPECT_EQ (Testing::find<juce::Label> (reopened, 2).getText(), "Air");
+}
+
+TEST_F (MacroRack, AnEmojiInTwoHalvesComesBackWithTheProjectAndThePreset)
+{
+    // Windows hands the label's editor one key press for each UTF-16 half, and the label keeps them as they came.
+    const std::u32string typed = U"Air \xd83c\xdfb8\xd83c";
+    label (0).setText (juce::CharPointer_UTF32 (reinterpret_cast<const juce::juce_wchar*> (typed.c_str())),
+                       juce::sendNotificationSync);
+
+    const juce::String expected = juce::CharPointer_UTF8 ("Air \xf0\x9f\x8e\xb8\xef\xbf\xbd");
+    auto& presets = rig.processor->getPresetManager();
+    ASSERT_TRUE (presets.savePreset (presets.getSaveFolder().getChildFile ("Emoji.rvl")));
+    juce::MemoryBlock saved;
+    rig.processor->getStateInformation (saved);
+
+    rename (0, "Later");
+    rig.processor->setStateInformation (saved.getData(), static_cast<int> (saved.getSize()));
+    context.checkWatchers();
+    EXPECT_EQ (label (0).getText(), expected);
+
+    rename (0, "Later");
+    ASSERT_TRUE (presets.loadPreset ("Emoji"));
+    context.checkWatchers();
+    EXPECT_EQ (label (0).getText(), expected);
 }
 
 TEST_F (MacroRack, AKnobTurnsItsMacroAndTellsTheValue)

@@ -77,6 +77,78 @@ String readMacroLabel (Rig& rig)
     return rig.state().snapshot().getChildWithProperty ("id", "M2.LBL")["M2.LBL"];
 }
 
+constexpr bool isHighHalf (char32_t code)
+{
+    return code >= 0xd800 && code <= 0xdbff;
+}
+
+constexpr bool isHalf (char32_t code)
+{
+    return code >= 0xd800 && code <= 0xdfff;
+}
+
+/** A text as a Windows text editor may leave it: besides whole characters, UTF-16 halves that stand alone or in pairs.
+ */
+std::u32string randomText (juce::Random& random)
+{
+    const auto length = static_cast<size_t> (random.nextInt (10) == 0 ? 100000 : 1 + random.nextInt (40));
+    std::u32string text;
+
+    while (text.size() < length)
+    {
+        switch (random.nextInt (7))
+        {
+            case 0: text += static_cast<char32_t> (1 + random.nextInt (31)); break;
+            case 1: text += U"\"'<>&;#"[random.nextInt (7)]; break;
+            case 2: text += static_cast<char32_t> (0x20 + random.nextInt (0x60)); break;
+            case 3: text += static_cast<char32_t> (0xa0 + random.nextInt (0xd800 - 0xa0)); break;
+            case 4: text += static_cast<char32_t> (0x10000 + random.nextInt (0x100000)); break;
+            case 5:
+                text += { static_cast<char32_t> (0xd800 + random.nextInt (0x400)),
+                          static_cast<char32_t> (0xdc00 + random.nextInt (0x400)) };
+                break;
+            default: text += static_cast<char32_t> (0xd800 + random.nextInt (0x800)); break;
+        }
+    }
+
+    return text;
+}
+
+/** The text once read back: a pair of halves is its character, a half alone U+FFFD. */
+std::u32string asRead (const std::u32string& text)
+{
+    std::u32string read;
+
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (isHighHalf (text[i]) && i + 1 < text.size() && isHalf (text[i + 1]) && ! isHighHalf (text[i + 1]))
+        {
+            read += 0x10000 + ((text[i] - 0xd800) << 10) + (text[i + 1] - 0xdc00);
+            ++i;
+        }
+        else
+        {
+            read += isHalf (text[i]) ? U'\ufffd' : text[i];
+        }
+    }
+
+    return read;
+}
+
+String toString (const std::u32string& text)
+{
+    return String (juce::CharPointer_UTF32 (reinterpret_cast<const juce::juce_wchar*> (text.c_str())));
+}
+
+const std::array<String, 5> macroLabels { "M1.LBL", "M2.LBL", "M3.LBL", "M4.LBL", "M5.LBL" };
+
+String readText (Rig& rig, const String& key)
+{
+    const auto tree = rig.state().snapshot();
+    return key == "CurrentPreset" ? tree.getChildWithName ("preset_state")[key].toString()
+                                  : tree.getChildWithProperty ("id", key)[key].toString();
+}
+
 const String awkwardName = juce::CharPointer_UTF8 ("~B\xc3\xa4ss; *v1.2? <&\"\\>");
 
 struct Presets : testing::Test
@@ -355,4 +427,60 @@ TEST_F (Presets, MutatedFilesNeitherCrashNorLeaveAParameterOutOfRange)
     }
 
     EXPECT_GT (taken, 10) << "the mutations are too coarse to reach the values";
+}
+
+TEST_F (Presets, AnyTextComesBackThroughStateAndPreset)
+{
+    constexpr int seed = 20260114;
+    SCOPED_TRACE ("seed " + std::to_string (seed));
+    juce::Random random (seed);
+
+    for (int round = 0; round < 8; ++round)
+    {
+        std::map<String, std::u32string> texts;
+
+        for (const auto& key : macroLabels)
+            texts[key] = randomText (random);
+
+        texts["CurrentPreset"] = randomText (random);
+
+        rig.state().withTree (
+            [&] (juce::ValueTree& tree)
+            {
+                for (const auto& [key, text] : texts)
+                {
+                    if (key == "CurrentPreset")
+                        tree.getOrCreateChildWithName ("preset_state", nullptr)
+                            .setProperty (key, toString (text), nullptr);
+                    else if (auto child = tree.getChildWithProperty ("id", key); child.isValid())
+                        child.setProperty (key, toString (text), nullptr);
+                    else
+                        tree.appendChild ({ "PARAM", { { "id", key }, { key, toString (text) } } }, nullptr);
+                }
+            });
+
+        restoreState (other, saveState (rig));
+
+        for (const auto& [key, text] : texts)
+            EXPECT_TRUE (readText (other, key) == toString (asRead (text))) << "state, round " << round << ", " << key;
+
+        ASSERT_TRUE (presets.savePreset (presetFile ("Any text")));
+        ASSERT_TRUE (other.processor->getPresetManager().loadPreset ("Any text"));
+
+        for (const auto& key : macroLabels)
+            EXPECT_TRUE (readText (other, key) == toString (asRead (texts[key])))
+                << "preset, round " << round << ", " << key;
+    }
+}
+
+TEST_F (Presets, HalvesInAPresetsNameOrInAnOlderStateAreRead)
+{
+    const std::u32string name = U"Twin \xd83c\xdfb8 \xd83c";
+    ASSERT_TRUE (presets.savePreset (presetFile (toString (name))));
+    restoreState (other, saveState (rig));
+    EXPECT_EQ (other.processor->getPresetManager().getCurrentPreset(), toString (U"Twin \U0001f3b8 \ufffd"));
+
+    restoreState (
+        other, asState (R"(<valuetree><PARAM id="M2.LBL" M2.LBL="&#55356;&#57272; &#xdfb8;&#55356;"/></valuetree>)"));
+    EXPECT_EQ (readText (other, "M2.LBL"), toString (U"\U0001f3b8 \ufffd\ufffd"));
 }

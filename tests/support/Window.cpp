@@ -10,6 +10,40 @@ juce::Point<float> onScreen (Spot spot)
 {
     return spot.component->localPointToGlobal (spot.position);
 }
+
+/** The keys that lead from the top of a menu to an item: down to its folder, right into it, down to it, return. The
+    keys pass over a folder with nothing to pick.
+*/
+std::optional<juce::StringArray> wayTo (const juce::PopupMenu& menu, int itemId)
+{
+    juce::StringArray way;
+
+    for (juce::PopupMenu::MenuItemIterator top (menu); top.next();)
+    {
+        const auto& item = top.getItem();
+
+        if (item.itemID == itemId && item.subMenu == nullptr)
+            return juce::StringArray { "cursor down", "return" };
+
+        if (item.subMenu == nullptr || ! item.subMenu->containsAnyActiveItems())
+            continue;
+
+        way.add ("cursor down");
+        juce::StringArray inner { "cursor right" };
+
+        for (juce::PopupMenu::MenuItemIterator entry (*item.subMenu); entry.next(); inner.add ("cursor down"))
+        {
+            if (entry.getItem().itemID == itemId)
+            {
+                way.addArray (inner);
+                way.add ("return");
+                return way;
+            }
+        }
+    }
+
+    return std::nullopt;
+}
 } // namespace
 
 void User::hold (juce::ModifierKeys newKeys)
@@ -84,6 +118,29 @@ void User::drag (Spot from, Spot to)
     press (from);
     dragTo (to);
     release();
+}
+
+void User::pick (juce::ComboBox& box, int itemId)
+{
+    click (box);
+
+    if (! runMessageLoopUntil ([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }))
+        throw std::runtime_error ("the menu did not open");
+
+    // A box may fill its menu as it opens.
+    const auto way = wayTo (*box.getRootMenu(), itemId);
+
+    if (! way.has_value())
+        throw std::invalid_argument ("no item " + std::to_string (itemId));
+
+    for (const auto& key : *way)
+        juce::Component::getCurrentlyModalComponent()->keyPressed (juce::KeyPress::createFromDescription (key));
+
+    if (! runMessageLoopUntil ([] { return juce::Component::getCurrentlyModalComponent() == nullptr; }))
+        throw std::runtime_error ("the menu did not close");
+
+    // A menu calls its item's action a message later.
+    runMessageLoop (10);
 }
 
 bool User::type (juce::Component& component, const juce::String& keyDescription)

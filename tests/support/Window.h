@@ -43,6 +43,9 @@ public:
     void dragTo (Spot spot);
     void drag (Spot from, Spot to);
 
+    /** Opens a box's menu and picks an item with the keys, as a user may. The menu's own actions have run on return. */
+    void pick (juce::ComboBox& box, int itemId);
+
     /** Types a key, such as "ctrl + z", into a component's window. True if it was used. */
     bool type (juce::Component& component, const juce::String& keyDescription);
 

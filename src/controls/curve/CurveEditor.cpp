@@ -10,14 +10,21 @@ constexpr auto mostRandomBend = 0.25f;
 constexpr Point randomFillStart { 0.0f, 0.5f, 0.0f, true };
 } // namespace
 
-CurveEditor::Gesture::Gesture (ParameterState& state, CurveView view, juce::Point<float> position)
-    : edit (state),
+CurveEditor::Gesture::Gesture (ParameterState& state, CurveView view, juce::Point<float> position,
+                               std::optional<int> stepToContinue)
+    : edit (state, stepToContinue),
       restoreCount (state.getRestoreCount()),
-      start (std::move (view)),
       press (position),
+      start (std::move (view)),
       segment (start.findSegmentAt (position.x)),
       dragPosition (position)
 {
+}
+
+void CurveEditor::Gesture::restartFrom (CurveView view)
+{
+    start = std::move (view);
+    segment = start.findSegmentAt (press.x);
 }
 
 CurveEditor::CurveEditor (EditorContext& context, const CurveIds& ids, const Feel& feelOfCurve)
@@ -65,15 +72,20 @@ void CurveEditor::mouseExit (const juce::MouseEvent&)
 void CurveEditor::mouseDown (const juce::MouseEvent& event)
 {
     mouseMove (event);
-    gesture.emplace (state, getView(), event.getPosition().toFloat());
 
     if (event.getNumberOfClicks() == 1)
+    {
         clicksAddedNode = false;
+        clickStep.reset();
+    }
+
+    gesture.emplace (state, getView(), event.getPosition().toFloat(), clickStep);
 
     if (hover.isOnCurve && hover.node == -1 && ! event.mods.isAltDown() && ! asksForRandomFill (event.mods))
     {
         insertNode (gesture->press);
         setHoveredNode (getView().findNodeAt (gesture->press));
+        gesture->restartFrom (getView());
         clicksAddedNode = true;
     }
 }
@@ -114,14 +126,18 @@ void CurveEditor::mouseUp (const juce::MouseEvent& event)
     if (gesture->returnsPointer)
         juce::Desktop::setMousePosition (localPointToGlobal (gesture->dragPosition).roundToInt());
 
+    const auto versionBefore = state.getHistoryVersion();
     gesture.reset();
+
+    if (state.getHistoryVersion() != versionBefore)
+        clickStep = state.getHistoryVersion();
     setHover ({ hover.pointer });
     updateCursor();
 }
 
 void CurveEditor::mouseDoubleClick (const juce::MouseEvent& event)
 {
-    const UserEdit edit (state);
+    const UserEdit edit (state, clickStep);
     const auto keys = event.mods;
     const auto press = event.getMouseDownPosition().toFloat();
 

@@ -49,13 +49,16 @@ private:
     /** What lasts from a press to its release. */
     struct Gesture
     {
-        Gesture (ParameterState& state, CurveView view, juce::Point<float> position);
+        Gesture (ParameterState& state, CurveView view, juce::Point<float> position, std::optional<int> stepToContinue);
+
+        /** Drags start from the curve as it is now, with the node that the press may have added. */
+        void restartFrom (CurveView view);
 
         const UserEdit edit;
         const int restoreCount;
-        const CurveView start;
         const juce::Point<float> press;
-        const int segment;
+        CurveView start;
+        int segment;
 
         bool hasMoved = false;
         bool hidesPointer = false;
@@ -98,5 +101,8 @@ private:
 
     /** A click or double-click adds one node at most, and does not remove the one that it added. */
     bool clicksAddedNode = false;
+
+    /** The history's version after the last click's edit, with which the rest of a double-click goes on. */
+    std::optional<int> clickStep;
 };
 } // namespace Korvanth

@@ -17,6 +17,9 @@ struct Textbutton_preset_left_lnf final : DrawableButtonLook
     void drawDrawableButton (juce::Graphics& g, juce::DrawableButton& button, bool isOver, bool isDown) override;
 };
 
+/** The next-preset button's look, drawn as the previous one's. */
+using Textbutton_preset_right_lnf = Textbutton_preset_left_lnf;
+
 /** No background, only a dark outline round the icon. */
 struct Textbutton_save_lnf final : DrawableButtonLook
 {
