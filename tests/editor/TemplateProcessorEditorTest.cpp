@@ -1,6 +1,7 @@
 #include "OpenEditor.h"
 #include "controls/curve/BezierCalloutGraphComponent.h"
 #include "graphs/BezierGraphComponent.h"
+#include "slots/InletPage.h"
 #include "slots/ListBoxItem.h"
 
 namespace Korvanth::Testing
@@ -161,18 +162,33 @@ TEST_F (Editor, PassesOtherKeysOnToTheHost)
 TEST_F (Editor, AfterAClickAnywhereTheHostsKeysReachItAndResetNoSlot)
 {
     const SlotAddress kept { 0, 0 };
-    const auto knob = BindableIds::slotSlider (kept, 0).value;
     rig.setEffect (kept, EffectKind::delay, 2);
     rig.setEffect ({ 0, 1 }, EffectKind::filter, 0);
-    rig.set (knob, 0.9f);
+    rig.setEffect ({ 0, 2 }, EffectKind::reverb, 0);
+    rig.set (BindableIds::slotSlider (kept, 0).value, 0.9f);
     rig.set (kept.minimisedId(), 1);
     open();
 
-    const auto settings = [&] {
-        return std::vector { rig.get (kept.effectKindId()), rig.get (kept.variantId (EffectKind::delay)),
-                             rig.get (knob) };
+    // What a key could reset: each slot's effect, and with it its values.
+    const auto settings = [&]
+    {
+        std::vector<float> values;
+
+        for (int chain = 0; chain < 2; ++chain)
+        {
+            for (int slot = 0; slot < InletDefinitions::slotsPerChain; ++slot)
+            {
+                const SlotAddress address { chain, slot };
+                values.push_back (rig.get (address.effectKindId()));
+                values.push_back (rig.get (BindableIds::slotSlider (address, 0).value));
+            }
+        }
+
+        return values;
     };
-    const auto before = settings();
+
+    auto& rightColumn = find<ChainColumn> (*editor, 1);
+    const auto pageBuiltLater = [&]() -> InletPage& { return find<InletPage> (rightColumn); };
 
     const std::pair<const char*, std::function<void()>> clicks[] {
         { "a minimised slot's handle", [&] { user.click (Spot::within (find<ListBoxItem> (*editor), 0.025f, 0.5f)); } },
@@ -182,13 +198,36 @@ TEST_F (Editor, AfterAClickAnywhereTheHostsKeysReachItAndResetNoSlot)
           [&] {
               user.click (control (SlotAddress { 0, 1 }.tag() + "IN.CLSE"));
           } },
+        { "a slot added after opening",
+          [&]
+          {
+              user.click (findWithId (rightColumn, "FTR.ADD"));
+              ASSERT_TRUE (runMessageLoopUntil ([&] { return ! findAll<InletPage> (rightColumn).empty(); }));
+          } },
+        { "the \">\" of a page built after opening", [&] { user.click (find<juce::Button> (pageBuiltLater(), 1)); } },
+        { "the variant menu of a page built after opening",
+          [&]
+          {
+              user.click (find<juce::ComboBox> (pageBuiltLater()));
+              ASSERT_TRUE (
+                  runMessageLoopUntil ([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
+              user.type (*juce::Component::getCurrentlyModalComponent(), "escape");
+              ASSERT_TRUE (runMessageLoopUntil ([] { return juce::Component::getNumCurrentlyModalComponents() == 0; }));
+          } },
+        { "a slot swapped by drag and drop",
+          [&]
+          {
+              user.drag (Spot::within (find<ListBoxItem> (*editor, 1), 0.025f, 0.5f), find<ListBoxItem> (*editor, 0));
+              runMessageLoop (300);
+          } },
     };
 
     for (const auto& [name, click] : clicks)
     {
         click();
+        const auto before = settings();
 
-        // The arrows may reach another slot's page, which steps its own variant.
+        // The arrows may reach a page, which steps its own variant.
         for (const auto* key : { "cursor down", "cursor up" })
             user.type (*editor, key);
 
@@ -200,6 +239,8 @@ TEST_F (Editor, AfterAClickAnywhereTheHostsKeysReachItAndResetNoSlot)
 
         EXPECT_EQ (settings(), before) << name;
     }
+
+    EXPECT_EQ (rig.get (SlotAddress { 0, 1 }.effectKindId()), static_cast<float> (EffectKind::delay)) << "swapped";
 }
 
 TEST_F (Editor, HelpLineDescribesWhatIsUnderTheMouse)
