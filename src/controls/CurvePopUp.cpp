@@ -1,6 +1,7 @@
 #include "controls/CurvePopUp.h"
 
 #include "controls/EditorWindow.h"
+#include "controls/KeyboardFocus.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -61,6 +62,7 @@ void CurvePopUp::open (std::unique_ptr<juce::Component> newContent)
 {
     close();
     content = std::move (newContent);
+    leaveKeysToHostAndPages (*content);
 
     const auto targetWithin = [this] (juce::Rectangle<int> area, double heightFraction)
     {

@@ -1,27 +1,13 @@
 #include "editor/TemplateProcessorEditor.h"
 
+#include "controls/KeyboardFocus.h"
+
 namespace
 {
 constexpr int minWidth = 196;
 constexpr int minHeight = 121;
 constexpr int maxWidth = 20 * minWidth;
 constexpr int maxHeight = 20 * minHeight;
-
-/** A button with the keyboard takes Return and the space bar, a menu or a scrolled list the arrows: keys that most
-   hosts use for their transport, and that could load a preset or reset a slot. So none of them takes it, not even after
-   a click. The pages and the editor itself do, for their own keys.
-*/
-void leaveKeysToHostAndPages (juce::Component& parent)
-{
-    for (auto* child : parent.getChildren())
-    {
-        if (dynamic_cast<juce::Button*> (child) != nullptr || dynamic_cast<juce::ComboBox*> (child) != nullptr
-            || dynamic_cast<juce::Viewport*> (child) != nullptr)
-            child->setWantsKeyboardFocus (false);
-
-        leaveKeysToHostAndPages (*child);
-    }
-}
 } // namespace
 
 juce::AudioProcessorEditor* TemplateProcessor::createEditor()
@@ -44,7 +30,7 @@ TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner)
 
     setOpaque (true);
     setWantsKeyboardFocus (true); // so that the shortcuts work after a click anywhere
-    leaveKeysToHostAndPages (*this);
+    Korvanth::leaveKeysToHostAndPages (*this);
 
     // The stored size may be anything, so nothing is laid out at it before it has been limited.
     setSize (std::clamp (plugin.getLastEditorWidth(), minWidth, maxWidth),

@@ -1,5 +1,6 @@
 #include "slots/InletHolder.h"
 
+#include "controls/KeyboardFocus.h"
 #include "slots/bitcrush/InletBITCRUSHComponent.h"
 #include "slots/delay/InletTIMEComponent.h"
 #include "slots/filter/InletFLTRComponent.h"
@@ -42,6 +43,7 @@ InletPage& InletHolder::getPage (EffectKind kind)
     if (page == nullptr || page->getKind() != kind)
     {
         page = makePage (kind);
+        leaveKeysToHostAndPages (*page);
         addAndMakeVisible (*page);
         resized();
     }

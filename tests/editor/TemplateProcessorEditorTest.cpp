@@ -1,6 +1,9 @@
 #include "OpenEditor.h"
 #include "controls/curve/BezierCalloutGraphComponent.h"
 #include "graphs/BezierGraphComponent.h"
+#include "slots/Inlet.h"
+#include "slots/InletPage.h"
+#include "slots/ListBoxFooter.h"
 #include "slots/ListBoxItem.h"
 
 namespace Korvanth::Testing
@@ -106,17 +109,37 @@ TEST_F (Editor, CtrlZUndoesFromACurvesPopUp)
     }
 }
 
+/** What the screen shows of a component: JUCE paints it anew only after it has asked for a repaint. */
+struct Screen final : juce::CachedComponentImage
+{
+    explicit Screen (juce::Component& shown) : component (shown) {}
+
+    juce::Image show()
+    {
+        if (std::exchange (isOutdated, false))
+            picture = component.createComponentSnapshot (component.getLocalBounds());
+
+        return picture;
+    }
+
+    void paint (juce::Graphics& g) override { component.paint (g); }
+    bool invalidateAll() override { return isOutdated = true; }
+    bool invalidate (const juce::Rectangle<int>&) override { return isOutdated = true; }
+    void releaseResources() override {}
+
+    juce::Component& component;
+    juce::Image picture;
+    bool isOutdated = true;
+};
+
 TEST_F (Editor, ADropBoxsLabelIsRedOnlyUnderThePointer)
 {
+    rig.setEffect ({ 0, 0 }, EffectKind::filter, 0);
+    rig.setEffect ({ 1, 0 }, EffectKind::delay, 0);
     open();
-    auto& box = find<DropBox> (find<MacroContainer> (*editor));
-    rig.bind (box.binding.ids, 0);
-    runMessageLoop (100);
 
-    const auto isRed = [&]
+    const auto isRed = [] (const juce::Image& image)
     {
-        const auto image = picture (box);
-
         for (int y = 0; y < image.getHeight(); ++y)
             for (int x = 0; x < image.getWidth(); ++x)
                 if (const auto pixel = image.getPixelAt (x, y); pixel.getRed() > 0xa0 && pixel.getGreen() < 0x40)
@@ -125,26 +148,55 @@ TEST_F (Editor, ADropBoxsLabelIsRedOnlyUnderThePointer)
         return false;
     };
 
-    user.moveTo (box);
-    EXPECT_TRUE (isRed());
-
-    const std::function<void (juce::Component&)> closers[] {
-        [&] (juce::Component& popUp) { user.type (popUp, "escape"); },
-        [&] (juce::Component&) { user.click (find<HelpComponent> (*editor)); },
+    auto& elsewhere = find<HelpComponent> (*editor);
+    const auto closeBy = [&] (const char* way, juce::Component& popUp)
+    {
+        if (juce::String (way) == "Escape")
+            user.type (popUp, "escape");
+        else
+            user.click (elsewhere);
     };
 
-    for (const auto& close : closers)
-    {
-        user.hold (juce::ModifierKeys::ctrlModifier);
-        user.click (box);
-        user.hold ({});
-        auto* popUp = juce::Component::getCurrentlyModalComponent();
-        ASSERT_NE (popUp, nullptr);
-        close (*popUp);
-        user.moveTo (find<HelpComponent> (*editor));
-        runMessageLoop (300);
+    const std::pair<const char*, DropBox*> boxes[] {
+        { "a macro's", &find<DropBox> (find<MacroContainer> (*editor)) },
+        { "the mixer's", &find<DropBox> (find<MixerComponent> (*editor)) },
+        { "a slot knob's", &find<BindableSliderComponent> (find<Inlet> (*editor)).dropLeft },
+        { "a footer knob's", &find<BindableSliderComponent> (find<ListBoxFooter> (*editor)).dropLeft },
+        { "an LFO rate's", &find<BindableHorizontalSliderComponent> (find<GraphComponent> (*editor)).dropLeft },
+    };
 
-        EXPECT_FALSE (isRed());
+    for (const auto& [name, box] : boxes)
+    {
+        rig.bind (box->binding.ids, 0);
+        runMessageLoop (100);
+        auto* screen = new Screen (*box);
+        box->setCachedComponentImage (screen);
+
+        for (const auto* way : { "Escape", "a click outside" })
+        {
+            for (const auto leavesWhileOpen : { false, true })
+            {
+                const auto trace =
+                    juce::String (name) + " closed by " + way + (leavesWhileOpen ? ", left while open" : "");
+                user.moveTo (*box);
+                EXPECT_TRUE (isRed (screen->show())) << trace;
+
+                user.hold (juce::ModifierKeys::ctrlModifier);
+                user.click (*box);
+                user.hold ({});
+                auto* popUp = juce::Component::getCurrentlyModalComponent();
+                ASSERT_NE (popUp, nullptr) << trace;
+
+                if (leavesWhileOpen)
+                    user.moveTo (elsewhere);
+
+                closeBy (way, *popUp);
+                user.moveTo (elsewhere);
+                runMessageLoop (150);
+
+                EXPECT_FALSE (isRed (screen->show())) << trace;
+            }
+        }
     }
 }
 
@@ -161,18 +213,33 @@ TEST_F (Editor, PassesOtherKeysOnToTheHost)
 TEST_F (Editor, AfterAClickAnywhereTheHostsKeysReachItAndResetNoSlot)
 {
     const SlotAddress kept { 0, 0 };
-    const auto knob = BindableIds::slotSlider (kept, 0).value;
     rig.setEffect (kept, EffectKind::delay, 2);
     rig.setEffect ({ 0, 1 }, EffectKind::filter, 0);
-    rig.set (knob, 0.9f);
+    rig.setEffect ({ 0, 2 }, EffectKind::reverb, 0);
+    rig.set (BindableIds::slotSlider (kept, 0).value, 0.9f);
     rig.set (kept.minimisedId(), 1);
     open();
 
-    const auto settings = [&] {
-        return std::vector { rig.get (kept.effectKindId()), rig.get (kept.variantId (EffectKind::delay)),
-                             rig.get (knob) };
+    // What a key could reset: each slot's effect, and with it its values.
+    const auto settings = [&]
+    {
+        std::vector<float> values;
+
+        for (int chain = 0; chain < 2; ++chain)
+        {
+            for (int slot = 0; slot < InletDefinitions::slotsPerChain; ++slot)
+            {
+                const SlotAddress address { chain, slot };
+                values.push_back (rig.get (address.effectKindId()));
+                values.push_back (rig.get (BindableIds::slotSlider (address, 0).value));
+            }
+        }
+
+        return values;
     };
-    const auto before = settings();
+
+    auto& rightColumn = find<ChainColumn> (*editor, 1);
+    const auto pageBuiltLater = [&]() -> InletPage& { return find<InletPage> (rightColumn); };
 
     const std::pair<const char*, std::function<void()>> clicks[] {
         { "a minimised slot's handle", [&] { user.click (Spot::within (find<ListBoxItem> (*editor), 0.025f, 0.5f)); } },
@@ -182,13 +249,36 @@ TEST_F (Editor, AfterAClickAnywhereTheHostsKeysReachItAndResetNoSlot)
           [&] {
               user.click (control (SlotAddress { 0, 1 }.tag() + "IN.CLSE"));
           } },
+        { "a slot added after opening",
+          [&]
+          {
+              user.click (findWithId (rightColumn, "FTR.ADD"));
+              ASSERT_TRUE (runMessageLoopUntil ([&] { return ! findAll<InletPage> (rightColumn).empty(); }));
+          } },
+        { "the \">\" of a page built after opening", [&] { user.click (find<juce::Button> (pageBuiltLater(), 1)); } },
+        { "the variant menu of a page built after opening",
+          [&]
+          {
+              user.click (find<juce::ComboBox> (pageBuiltLater()));
+              ASSERT_TRUE (
+                  runMessageLoopUntil ([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
+              user.type (*juce::Component::getCurrentlyModalComponent(), "escape");
+              ASSERT_TRUE (runMessageLoopUntil ([] { return juce::Component::getNumCurrentlyModalComponents() == 0; }));
+          } },
+        { "a slot swapped by drag and drop",
+          [&]
+          {
+              user.drag (Spot::within (find<ListBoxItem> (*editor, 1), 0.025f, 0.5f), find<ListBoxItem> (*editor, 0));
+              runMessageLoop (300);
+          } },
     };
 
     for (const auto& [name, click] : clicks)
     {
         click();
+        const auto before = settings();
 
-        // The arrows may reach another slot's page, which steps its own variant.
+        // The arrows may reach a page, which steps its own variant.
         for (const auto* key : { "cursor down", "cursor up" })
             user.type (*editor, key);
 
@@ -200,6 +290,8 @@ TEST_F (Editor, AfterAClickAnywhereTheHostsKeysReachItAndResetNoSlot)
 
         EXPECT_EQ (settings(), before) << name;
     }
+
+    EXPECT_EQ (rig.get (SlotAddress { 0, 1 }.effectKindId()), static_cast<float> (EffectKind::delay)) << "swapped";
 }
 
 TEST_F (Editor, HelpLineDescribesWhatIsUnderTheMouse)

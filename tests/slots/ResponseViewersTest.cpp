@@ -106,6 +106,21 @@ TEST_F (ResponseViewers, TheFlangerDrawsTheTeethOfAComb)
         EXPECT_NEAR (topOfCurve (*viewer, columnOfBin (bin)), rowOf (20.0 * std::log10 (1.25 * gain), 0.825), 2.0);
 }
 
+TEST_F (ResponseViewers, ThePlainFlangerShowsItsEchoOnTheFirstTick)
+{
+    // Its delay, 30.6 to 36.6 ms, lies beyond the 1024 samples that are transformed: one echo, at 0 dB and a gain of
+    // 1.25, seen with the pan in the middle. The next impulse comes 22 ticks later.
+    for (const auto sweep : { 0.0f, 0.5f, 1.0f })
+    {
+        const auto viewer = make<InletFLNGViewer> (EffectKind::flanger, "FP", sweep, 0.0f);
+        ASSERT_TRUE (viewer->tick());
+
+        for (const auto bin : { 4, 40, 200 })
+            EXPECT_NEAR (topOfCurve (*viewer, columnOfBin (bin)), rowOf (20.0 * std::log10 (1.25), 0.825), 2.0)
+                << "sweep " << sweep << ", bin " << bin;
+    }
+}
+
 TEST_F (ResponseViewers, TheFlangerComesToRestUnlessItSweeps)
 {
     for (const auto& name : InletFLNGRDefinitions::getAllTypeNames())

@@ -62,8 +62,26 @@ std::span<const float, ImpulseSpectrum::binCount> FlangerResponse::computeRespon
         }
     }
 
+    startAtTheFirstEcho();
     spectrum.transform (response);
     return std::span (response).first<ImpulseSpectrum::binCount>();
+}
+
+// A flanger's delay may be longer than the samples that are transformed. Its first echo would then show only in the
+// tail of the next impulse, which may come seconds later, and the picture would stay empty until then.
+void FlangerResponse::startAtTheFirstEcho() noexcept
+{
+    constexpr auto transformed = 1 << ImpulseSpectrum::fftOrder;
+    constexpr auto silence = 1.0e-6f; // -120 dB, far below the viewer's bottom
+
+    const auto isHeard = [] (float sample) { return std::abs (sample) > silence; };
+    const auto firstHeard = std::ranges::find_if (response, isHeard);
+
+    if (firstHeard == response.end() || firstHeard < response.begin() + transformed)
+        return;
+
+    const auto end = std::copy (firstHeard, response.end(), response.begin());
+    std::fill (end, response.end(), 0.0f);
 }
 
 float FlangerResponse::combSample (size_t channel, float input) noexcept

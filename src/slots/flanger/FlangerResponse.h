@@ -26,6 +26,7 @@ private:
     float combSample (size_t channel, float input) noexcept;
     float flangerSample (size_t channel, float input) noexcept;
     float nextFlangerDelay() noexcept;
+    void startAtTheFirstEcho() noexcept;
 
     FlangerVariant variant;
     FlangerControls controls;
