@@ -2,6 +2,7 @@
 
 #include "controls/Proportions.h"
 #include "controls/SourceNames.h"
+#include "core/Utf16Halves.h"
 
 namespace Korvanth
 {
@@ -21,7 +22,13 @@ MacroSlider::MacroSlider (EditorContext& context, int macro)
     label.setEditable (false, true, false);
     label.setJustificationType (juce::Justification::centred);
     label.setLookAndFeel (labelLook);
-    label.onTextChange = [this] { storeLabelText (label.getText()); };
+    label.onTextChange = [this]
+    {
+        // So that the tree holds whole characters, and the label can draw them.
+        const auto text = Utf16Halves::joined (label.getText());
+        label.setText (text, juce::dontSendNotification);
+        storeLabelText (text);
+    };
     showStoredLabel();
 
     addAndMakeVisible (control);

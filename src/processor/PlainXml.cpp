@@ -1,6 +1,7 @@
 #include "processor/PlainXml.h"
 
 #include "core/TextScanner.h"
+#include "core/Utf16Halves.h"
 
 namespace Korvanth
 {
@@ -67,9 +68,7 @@ std::optional<std::pair<juce::uint32, size_t>> readNumericReference (std::string
 */
 std::string joinSurrogateReferences (std::string_view text)
 {
-    constexpr juce::uint32 replacementCharacter = 0xfffd;
-    const auto isHigh = [] (juce::uint32 code) { return code >= 0xd800 && code <= 0xdbff; };
-    const auto isLow = [] (juce::uint32 code) { return code >= 0xdc00 && code <= 0xdfff; };
+    using namespace Utf16Halves;
 
     std::string mended;
     mended.reserve (text.size());
@@ -80,7 +79,7 @@ std::string joinSurrogateReferences (std::string_view text)
         text.remove_prefix (start);
         const auto reference = readNumericReference (text);
 
-        if (! reference.has_value() || ! (isHigh (reference->first) || isLow (reference->first)))
+        if (! reference.has_value() || ! isHalf (reference->first))
         {
             const auto length = reference.has_value() ? reference->second : 2;
             mended.append (text.substr (0, length));
@@ -95,7 +94,7 @@ std::string joinSurrogateReferences (std::string_view text)
         {
             if (const auto next = readNumericReference (text.substr (length)); next.has_value() && isLow (next->first))
             {
-                code = 0x10000 + ((reference->first - 0xd800) << 10) + (next->first - 0xdc00);
+                code = join (reference->first, next->first);
                 length += next->second;
             }
         }

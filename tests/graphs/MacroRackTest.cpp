@@ -82,12 +82,14 @@ TEST_F (MacroRack, LabelsTravelWithAPresetAndReachANewEditor)
 
 TEST_F (MacroRack, AnEmojiInTwoHalvesComesBackWithTheProjectAndThePreset)
 {
-    // Windows hands the label's editor one key press for each UTF-16 half, and the label keeps them as they came.
-    const std::u32string typed = U"Air \xd83c\xdfb8\xd83c";
+    // Windows hands the label's editor one key press for each UTF-16 half. The test machine's fonts can draw this emoji.
+    const std::u32string typed = U"Air \xd83d\xde00\xd83d";
     label (0).setText (juce::CharPointer_UTF32 (reinterpret_cast<const juce::juce_wchar*> (typed.c_str())),
                        juce::sendNotificationSync);
 
-    const juce::String expected = juce::CharPointer_UTF8 ("Air \xf0\x9f\x8e\xb8\xef\xbf\xbd");
+    const juce::String expected = juce::CharPointer_UTF8 ("Air \xf0\x9f\x98\x80\xef\xbf\xbd");
+    EXPECT_EQ (label (0).getText(), expected);
+
     auto& presets = rig.processor->getPresetManager();
     ASSERT_TRUE (presets.savePreset (presets.getSaveFolder().getChildFile ("Emoji.rvl")));
     juce::MemoryBlock saved;
