@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 using namespace Korvanth::Testing;
 
 namespace
@@ -10,6 +13,12 @@ namespace
 void writeEmptyPreset (const juce::String& name)
 {
     ASSERT_TRUE (homeFile (name).replaceWithText ("<valuetree/>"));
+}
+
+/** A silent mono file of a tenth of a second at this rate. */
+void writeWav (const juce::String& name, double sampleRate)
+{
+    Recording { { 1, static_cast<int> (sampleRate / 10) }, sampleRate }.write (homeFile (name));
 }
 } // namespace
 
@@ -77,11 +86,22 @@ TEST (Host, RefusesABadCommandLineInOneLineAndTouchesNoOutput)
         { { "--preset", "cut.rvl" }, "cut.rvl: cannot be read as a preset" },
         { { "--screenshot", "missing/editor.png" }, "editor.png: cannot be written" },
         { { "--screenshot", "editor.png" }, "--screenshot needs a display" },
+        { { "--in", "./out.wav" }, "out.wav: is read, and so cannot be written" },
+        { { "--preset", "out.wav" }, "out.wav: is read, and so cannot be written" },
+        { { "--in", "slow.wav" }, "slow.wav: is at 7999 Hz, and only 8 to 384 kHz can be played" },
+        { { "--in", "fast.wav" }, "fast.wav: is at 2000000000 Hz" },
+        { { "--out", "folder" }, "folder: is no regular file, and is left as it is" },
+        { { "--out", "pipe" }, "pipe: is no regular file" },
     };
 
     homeFile ("other.xml").replaceWithText ("<other/>");
     homeFile ("cut.rvl").replaceWithText ("<valuetree><PARAM id=");
     homeFile ("out.wav").replaceWithText ("earlier");
+    writeWav ("slow.wav", 7999.0);
+    writeWav ("fast.wav", 2.0e9);
+    homeFile ("folder").createDirectory();
+    ASSERT_EQ (mkfifo (homeFile ("pipe").getFullPathName().toRawUTF8(), 0600), 0);
+    const auto filesBefore = homeFile (".").getNumberOfChildFiles (juce::File::findFiles);
 
     for (const auto& [arguments, complaint] : cases)
     {
@@ -94,8 +114,40 @@ TEST (Host, RefusesABadCommandLineInOneLineAndTouchesNoOutput)
         EXPECT_TRUE (outcome.output.contains (complaint));
         EXPECT_FALSE (outcome.output.trim().containsChar ('\n'));
         EXPECT_EQ (homeFile ("out.wav").loadFileAsString(), "earlier");
-        EXPECT_EQ (homeFile (".").getNumberOfChildFiles (juce::File::findFiles), 3);
+        EXPECT_EQ (homeFile (".").getNumberOfChildFiles (juce::File::findFiles), filesBefore);
     }
+
+    EXPECT_TRUE (std::filesystem::is_fifo (homeFile ("pipe").getFullPathName().toStdString()));
+    EXPECT_TRUE (homeFile ("folder").isDirectory());
+}
+
+TEST (Host, PlaysAStreamedFileForAsLongAsItsAudioLasts)
+{
+    // A recorder that writes as it goes leaves the lengths at 0xFFFFFFFF: hours of audio, going by them.
+    Recording input { { 2, 4800 }, 48000.0 };
+
+    for (int frame = 0; frame < input.audio.getNumSamples(); ++frame)
+        for (int channel = 0; channel < 2; ++channel)
+            input.audio.setSample (channel, frame, static_cast<float> (0.1 * std::sin (0.01 * frame * (channel + 1))));
+
+    input.write (homeFile ("streamed.wav"));
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE (homeFile ("streamed.wav").loadFileAsData (bytes));
+    const std::string_view dataTag ("data");
+    const auto* start = static_cast<const char*> (bytes.getData());
+    const auto dataChunk = static_cast<int> (std::search (start, start + 100, dataTag.begin(), dataTag.end()) - start);
+    ASSERT_LT (dataChunk, 100);
+
+    for (const auto lengthField : { 4, dataChunk + 4 }) // the whole file's, and its audio's
+        bytes.copyFrom ("\xff\xff\xff\xff", lengthField, 4);
+
+    homeFile ("streamed.wav").replaceWithData (bytes.getData(), bytes.getSize());
+    writeEmptyPreset ("empty.rvl");
+    const auto outcome = runHost ({ "--in", "streamed.wav", "--preset", "empty.rvl", "--out", "out.wav" });
+
+    ASSERT_EQ (outcome.exitCode, 0) << outcome.output;
+    EXPECT_FALSE (outcome.output.contains ("Rendering")) << outcome.output;
+    EXPECT_LT (largestDifference (Recording::read (homeFile ("out.wav")).audio, input.audio), 1.0e-4f);
 }
 
 TEST (Host, HelpNamesEveryOption)

@@ -28,6 +28,20 @@ EditorWindow::~EditorWindow()
     clearContentComponent();
 }
 
+int EditorWindow::getDesktopWindowStyleFlags() const
+{
+    auto style = DocumentWindow::getDesktopWindowStyleFlags();
+
+    // At each click the window manager offers this window the keyboard, which JUCE would hand to a window of the
+    // host's, while the module takes it for the editor. Whichever came last would win, and a module that loses the
+    // keyboard closes its menus at once. The editor takes the keyboard by itself.
+#if JUCE_LINUX
+    style |= juce::ComponentPeer::windowIgnoresKeyPresses;
+#endif
+
+    return style;
+}
+
 juce::Image EditorWindow::takePicture() const
 {
     auto picture = pictureOfWindow (*this);

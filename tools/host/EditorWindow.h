@@ -18,6 +18,8 @@ public:
     void closeButtonPressed() override { juce::JUCEApplicationBase::quit(); }
 
 private:
+    int getDesktopWindowStyleFlags() const override;
+
     std::unique_ptr<juce::AudioProcessorEditor> editor;
 };
 } // namespace Korvanth::Host

@@ -42,6 +42,30 @@ double pluck (double seconds, int note)
 
     return 0.15 * std::exp (-8.0 * seconds) * sum;
 }
+
+/** A recorder that writes as it goes may leave the length of its audio at 0xFFFFFFFF: what counts is what is there. */
+juce::int64 framesInFile (const juce::File& file, const juce::AudioFormatReader& reader)
+{
+    constexpr int formatHeaderBytes = 12; // "RIFF" or "RF64", a length, and "WAVE"
+    const auto bytesPerFrame = static_cast<juce::int64> (reader.numChannels * reader.bitsPerSample / 8);
+    juce::FileInputStream stream (file);
+
+    if (bytesPerFrame <= 0 || ! stream.setPosition (formatHeaderBytes))
+        return 0;
+
+    for (char tag[4]; stream.read (tag, sizeof (tag)) == sizeof (tag);)
+    {
+        const auto length = static_cast<juce::uint32> (stream.readInt());
+
+        if (juce::String (tag, sizeof (tag)) == "data")
+            return std::min (reader.lengthInSamples, (stream.getTotalLength() - stream.getPosition()) / bytesPerFrame);
+
+        if (! stream.setPosition (stream.getPosition() + length + (length & 1)))
+            break;
+    }
+
+    return 0;
+}
 } // namespace
 
 Input Input::demoLoop (double bpm)
@@ -79,10 +103,19 @@ Input Input::wavFile (const juce::File& file)
     if (auto stream = file.createInputStream())
         reader.reset (juce::WavAudioFormat().createReaderFor (stream.release(), true));
 
-    if (reader == nullptr || reader->lengthInSamples <= 0)
+    const auto length = reader != nullptr ? framesInFile (file, *reader) : 0;
+
+    if (length <= 0)
         throw Failure (file, "cannot be read as WAV audio");
 
+    constexpr auto lowestRate = 8000.0, highestRate = 384000.0;
     const auto rate = reader->sampleRate;
-    return { std::make_unique<juce::AudioFormatReaderSource> (reader.release(), true), rate };
+
+    if (! (rate >= lowestRate && rate <= highestRate))
+        throw Failure (file, "is at " + juce::String (static_cast<juce::int64> (rate))
+                                 + " Hz, and only 8 to 384 kHz can be played");
+
+    auto* audio = new juce::AudioSubsectionReader (reader.release(), 0, length, true);
+    return { std::make_unique<juce::AudioFormatReaderSource> (audio, true), rate };
 }
 } // namespace Korvanth::Host

@@ -2,6 +2,8 @@
 
 #include "host/Failure.h"
 
+#include <filesystem>
+
 namespace Korvanth::Host
 {
 namespace
@@ -24,15 +26,32 @@ juce::File parseFile (const juce::String& path)
     return juce::File::getCurrentWorkingDirectory().getChildFile (path);
 }
 
+std::filesystem::path pathOf (const juce::File& file)
+{
+    return std::u8string (reinterpret_cast<const char8_t*> (file.getFullPathName().toRawUTF8()));
+}
+
 /** Finds out now, and not after a long render, that a result has no place to go. */
 juce::File parseTarget (const juce::String& path)
 {
     const auto file = parseFile (path);
+    std::error_code unknown;
 
-    if (file.isDirectory() || ! file.getParentDirectory().isDirectory() || ! file.hasWriteAccess())
+    // A result replaces its target whole, which would turn a folder, a pipe or a device into a file.
+    if (file.exists() && ! std::filesystem::is_regular_file (pathOf (file), unknown))
+        throw Failure (file, "is no regular file, and is left as it is");
+
+    if (! file.getParentDirectory().isDirectory() || ! file.hasWriteAccess())
         throw Failure (file, "cannot be written");
 
     return file;
+}
+
+/** Also through another name or a link. */
+bool areTheSameFile (const juce::File& a, const juce::File& b)
+{
+    std::error_code oneIsMissing;
+    return std::filesystem::equivalent (pathOf (a), pathOf (b), oneIsMissing);
 }
 } // namespace
 
@@ -82,6 +101,11 @@ Options Options::parse (const juce::StringArray& arguments)
         else
             throw Failure ("unknown option " + option.quoted() + " (--help lists the options)");
     }
+
+    for (const auto& target : { options.output, options.screenshot })
+        for (const auto& source : { options.input, options.preset })
+            if (target && source && areTheSameFile (*target, *source))
+                throw Failure (*target, "is read, and so cannot be written");
 
     return options;
 }
