@@ -5,6 +5,7 @@
 namespace Korvanth::Utf16Halves
 {
 constexpr juce::uint32 replacementCharacter = 0xfffd;
+constexpr juce::uint32 lastCodePoint = 0x10ffff;
 
 constexpr bool isHigh (juce::uint32 code) noexcept
 {

@@ -64,7 +64,8 @@ std::optional<std::pair<juce::uint32, size_t>> readNumericReference (std::string
 }
 
 /** A text typed on Windows can hold UTF-16 halves, one for each key press, and JUCE writes each as a reference of its
-    own. The halves of a pair become their character, and a half alone the replacement character.
+    own. The halves of a pair become their character, and a half alone the replacement character. So does a code
+    beyond Unicode's last, which JUCE reads from a file name that is not UTF-8 and writes as it is.
 */
 std::string joinSurrogateReferences (std::string_view text)
 {
@@ -79,7 +80,7 @@ std::string joinSurrogateReferences (std::string_view text)
         text.remove_prefix (start);
         const auto reference = readNumericReference (text);
 
-        if (! reference.has_value() || ! isHalf (reference->first))
+        if (! reference.has_value() || ! (isHalf (reference->first) || reference->first > lastCodePoint))
         {
             const auto length = reference.has_value() ? reference->second : 2;
             mended.append (text.substr (0, length));

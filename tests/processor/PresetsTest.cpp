@@ -484,3 +484,18 @@ TEST_F (Presets, HalvesInAPresetsNameOrInAnOlderStateAreRead)
         other, asState (R"(<valuetree><PARAM id="M2.LBL" M2.LBL="&#55356;&#57272; &#xdfb8;&#55356;"/></valuetree>)"));
     EXPECT_EQ (readText (other, "M2.LBL"), toString (U"\U0001f3b8 \ufffd\ufffd"));
 }
+
+TEST_F (Presets, APresetWhoseFileNameIsNotUtf8KeepsTheStateReadable)
+{
+    // JUCE reads these bytes of a Linux file name as a code beyond Unicode's last, and its writer writes that code.
+    const std::string bytes = "Broken \xf4\x90\x80\x80";
+    const auto path = presets.getSaveFolder().getFullPathName().toStdString() + "/" + bytes + ".rvl";
+    rig.set (masterVolume, -6.0f);
+    ASSERT_TRUE (presets.savePreset (presetFile ("Plain")));
+    ASSERT_EQ (std::rename (presetFile ("Plain").getFullPathName().toRawUTF8(), path.c_str()), 0);
+    ASSERT_TRUE (presets.loadPreset (String (juce::CharPointer_UTF8 (bytes.c_str()))));
+
+    restoreState (other, saveState (rig));
+    EXPECT_EQ (other.get (masterVolume), rig.get (masterVolume));
+    EXPECT_EQ (other.processor->getPresetManager().getCurrentPreset(), toString (U"Broken \ufffd"));
+}
