@@ -82,7 +82,8 @@ TEST_F (MacroRack, LabelsTravelWithAPresetAndReachANewEditor)
 
 TEST_F (MacroRack, AnEmojiInTwoHalvesComesBackWithTheProjectAndThePreset)
 {
-    // Windows hands the label's editor one key press for each UTF-16 half. The test machine's fonts can draw this emoji.
+    // Windows hands the label's editor one key press for each UTF-16 half. The test machine's fonts can draw this
+    // emoji.
     const std::u32string typed = U"Air \xd83d\xde00\xd83d";
     label (0).setText (juce::CharPointer_UTF32 (reinterpret_cast<const juce::juce_wchar*> (typed.c_str())),
                        juce::sendNotificationSync);
