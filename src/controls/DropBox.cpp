@@ -57,7 +57,8 @@ void DropBox::paint (juce::Graphics& g)
     if (binding.isBound())
     {
         const auto textHeight = proportionOfHeight (0.8f);
-        g.setColour (isMouseOverOrDragging() ? hoverTextColour : textColour);
+        paintedUnderPointer = isMouseOverOrDragging();
+        g.setColour (paintedUnderPointer ? hoverTextColour : textColour);
         g.setFont (Fonts::arial (static_cast<float> (textHeight), Fonts::Weight::bold));
         g.drawText (sourceLabel (binding.getSource()), 0, proportionOfHeight (0.1f), getWidth(), textHeight,
                     juce::Justification::centred);
@@ -164,6 +165,10 @@ void DropBox::itemDropped (const SourceDetails& details)
 void DropBox::check()
 {
     if (std::exchange (showDropBoxes, context.isDraggingSource) != context.isDraggingSource)
+        repaint();
+
+    // While a pop-up is modal, JUCE tells a box neither that the pointer has left nor that it has come back.
+    if (binding.isBound() && isMouseOverOrDragging() != paintedUnderPointer)
         repaint();
 
     if (binding.follow())

@@ -59,5 +59,6 @@ private:
     bool dragHover = false;
     bool showDropBoxes = false;
     bool minimapFlag = false;
+    bool paintedUnderPointer = false;
 };
 } // namespace Korvanth

@@ -109,27 +109,31 @@ TEST_F (Editor, CtrlZUndoesFromACurvesPopUp)
     }
 }
 
-/** What the screen shows of a component: JUCE paints it anew only after it has asked for a repaint. */
+/** What the screen shows of a component: the last picture of it that its window has painted. */
 struct Screen final : juce::CachedComponentImage
 {
     explicit Screen (juce::Component& shown) : component (shown) {}
 
     juce::Image show()
     {
-        if (std::exchange (isOutdated, false))
-            picture = component.createComponentSnapshot (component.getLocalBounds());
-
+        runMessageLoop (100);
         return picture;
     }
 
-    void paint (juce::Graphics& g) override { component.paint (g); }
-    bool invalidateAll() override { return isOutdated = true; }
-    bool invalidate (const juce::Rectangle<int>&) override { return isOutdated = true; }
+    void paint (juce::Graphics& g) override
+    {
+        picture = juce::Image (juce::Image::ARGB, component.getWidth(), component.getHeight(), true);
+        juce::Graphics onPicture (picture);
+        component.paint (onPicture);
+        g.drawImageAt (picture, 0, 0);
+    }
+
+    bool invalidateAll() override { return true; }
+    bool invalidate (const juce::Rectangle<int>&) override { return true; }
     void releaseResources() override {}
 
     juce::Component& component;
     juce::Image picture;
-    bool isOutdated = true;
 };
 
 TEST_F (Editor, ADropBoxsLabelIsRedOnlyUnderThePointer)
@@ -137,6 +141,10 @@ TEST_F (Editor, ADropBoxsLabelIsRedOnlyUnderThePointer)
     rig.setEffect ({ 0, 0 }, EffectKind::filter, 0);
     rig.setEffect ({ 1, 0 }, EffectKind::delay, 0);
     open();
+
+    // The display's own pointer would enter the knobs' pop-ups, which open in the middle of the screen.
+    juce::Desktop::setMousePosition (juce::Desktop::getInstance().getDisplays().getTotalBounds (true).getBottomRight()
+                                     - juce::Point (1, 1));
 
     const auto isRed = [] (const juce::Image& image)
     {
@@ -187,12 +195,18 @@ TEST_F (Editor, ADropBoxsLabelIsRedOnlyUnderThePointer)
                 auto* popUp = juce::Component::getCurrentlyModalComponent();
                 ASSERT_NE (popUp, nullptr) << trace;
 
+                // The pop-up blocks the box's own mouse events from here on.
+                EXPECT_TRUE (isRed (screen->show())) << trace;
+
                 if (leavesWhileOpen)
+                {
                     user.moveTo (elsewhere);
+                    EXPECT_FALSE (isRed (screen->show())) << trace;
+                }
 
                 closeBy (way, *popUp);
                 user.moveTo (elsewhere);
-                runMessageLoop (150);
+                runMessageLoop (50);
 
                 EXPECT_FALSE (isRed (screen->show())) << trace;
             }
