@@ -15,10 +15,37 @@ void writeEmptyPreset (const juce::String& name)
     ASSERT_TRUE (homeFile (name).replaceWithText ("<valuetree/>"));
 }
 
-/** A silent mono file of a tenth of a second at this rate. */
-void writeWav (const juce::String& name, double sampleRate)
+/** A recording as a WAV file's bytes. */
+juce::MemoryBlock bytesOf (const Recording& recording)
 {
-    Recording { { 1, static_cast<int> (sampleRate / 10) }, sampleRate }.write (homeFile (name));
+    const auto file = homeFile ("scratch.wav");
+    recording.write (file);
+
+    juce::MemoryBlock bytes;
+    file.loadFileAsData (bytes);
+    file.deleteFile();
+    return bytes;
+}
+
+/** Where a chunk of a WAV file starts. */
+size_t chunkOf (const juce::MemoryBlock& bytes, std::string_view tag)
+{
+    const auto* start = static_cast<const char*> (bytes.getData());
+    return static_cast<size_t> (std::search (start, start + bytes.getSize(), tag.begin(), tag.end()) - start);
+}
+
+/** A short silent mono file whose header claims this rate, which JUCE's writer could not write. */
+void writeWav (const juce::String& name, juce::uint32 sampleRate)
+{
+    auto bytes = bytesOf ({ { 1, 4800 }, 48000.0 });
+    const auto format = chunkOf (bytes, "fmt ");
+    ASSERT_LT (format, bytes.getSize());
+
+    constexpr int rateField = 12;
+    const auto littleEndian = juce::ByteOrder::swapIfBigEndian (sampleRate);
+    bytes.copyFrom (&littleEndian, static_cast<int> (format) + rateField, 4);
+
+    ASSERT_TRUE (homeFile (name).replaceWithData (bytes.getData(), bytes.getSize()));
 }
 } // namespace
 
@@ -97,8 +124,8 @@ TEST (Host, RefusesABadCommandLineInOneLineAndTouchesNoOutput)
     homeFile ("other.xml").replaceWithText ("<other/>");
     homeFile ("cut.rvl").replaceWithText ("<valuetree><PARAM id=");
     homeFile ("out.wav").replaceWithText ("earlier");
-    writeWav ("slow.wav", 7999.0);
-    writeWav ("fast.wav", 2.0e9);
+    writeWav ("slow.wav", 7999);
+    writeWav ("fast.wav", 2000000000);
     homeFile ("folder").createDirectory();
     ASSERT_EQ (mkfifo (homeFile ("pipe").getFullPathName().toRawUTF8(), 0600), 0);
     const auto filesBefore = homeFile (".").getNumberOfChildFiles (juce::File::findFiles);
@@ -130,12 +157,8 @@ TEST (Host, PlaysAStreamedFileForAsLongAsItsAudioLasts)
         for (int channel = 0; channel < 2; ++channel)
             input.audio.setSample (channel, frame, static_cast<float> (0.1 * std::sin (0.01 * frame * (channel + 1))));
 
-    input.write (homeFile ("streamed.wav"));
-    juce::MemoryBlock bytes;
-    ASSERT_TRUE (homeFile ("streamed.wav").loadFileAsData (bytes));
-    const std::string_view dataTag ("data");
-    const auto* start = static_cast<const char*> (bytes.getData());
-    const auto dataChunk = static_cast<int> (std::search (start, start + 100, dataTag.begin(), dataTag.end()) - start);
+    auto bytes = bytesOf (input);
+    const auto dataChunk = static_cast<int> (chunkOf (bytes, "data"));
     ASSERT_LT (dataChunk, 100);
 
     for (const auto lengthField : { 4, dataChunk + 4 }) // the whole file's, and its audio's
