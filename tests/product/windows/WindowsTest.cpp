@@ -67,27 +67,33 @@ std::map<int, std::string> manifestsIn (const juce::String& file)
     return manifests;
 }
 
-/** The largest difference between two pictures of the same size, where each square of 16 pixels has its mean taken
-    over the largest difference in any colour of each pixel, in steps of 1/255. */
-float largestDifference (const juce::Image& a, const juce::Image& b)
+struct Differences
+{
+    float within = 0.0f, elsewhere = 0.0f;
+};
+
+/** The largest differences between two pictures of the same size, over the squares of 16 pixels that meet an area and
+    over the others, where each square has its mean taken over the largest difference in any colour of each pixel, in
+    steps of 1/255. */
+Differences largestDifferences (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
 {
     constexpr int square = 16;
 
     if (a.getBounds() != b.getBounds())
-        return std::numeric_limits<float>::infinity();
+        return { std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity() };
 
-    auto largest = 0.0f;
+    Differences largest;
 
     for (int top = 0; top < a.getHeight(); top += square)
     {
         for (int left = 0; left < a.getWidth(); left += square)
         {
-            const auto area = juce::Rectangle (left, top, square, square).getIntersection (a.getBounds());
+            const auto region = juce::Rectangle (left, top, square, square).getIntersection (a.getBounds());
             auto sum = 0;
 
-            for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int y = region.getY(); y < region.getBottom(); ++y)
             {
-                for (int x = area.getX(); x < area.getRight(); ++x)
+                for (int x = region.getX(); x < region.getRight(); ++x)
                 {
                     const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
                     sum += std::max ({ std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()),
@@ -95,8 +101,9 @@ float largestDifference (const juce::Image& a, const juce::Image& b)
                 }
             }
 
-            largest =
-                std::max (largest, static_cast<float> (sum) / static_cast<float> (area.getWidth() * area.getHeight()));
+            auto& inPlace = region.intersects (area) ? largest.within : largest.elsewhere;
+            inPlace = std::max (inPlace,
+                                static_cast<float> (sum) / static_cast<float> (region.getWidth() * region.getHeight()));
         }
     }
 
@@ -163,9 +170,12 @@ TEST (Windows, TheEditorShowsWhatItShowsOnLinux)
     EXPECT_NEAR (linuxPicture.getWidth(), 842, 2);
     EXPECT_NEAR (linuxPicture.getHeight(), 520, 2);
 
-    // The two runtimes' maths moves the flanger viewer's curve by a pixel, which differs by 9 in one square; a name
-    // missing from a box differs by 28 or more.
-    EXPECT_LT (largestDifference (linuxPicture, windowsPicture), 15.0f);
+    // The two runtimes' maths moves the flanger viewer's curve by a pixel, which differs by 9 in one square; elsewhere
+    // the pictures differ by less than 1 in any square, and a missing label of two letters differs by 11 or more.
+    const juce::Rectangle flangerViewer (656, 64, 176, 48);
+    const auto differences = largestDifferences (linuxPicture, windowsPicture, flangerViewer);
+    EXPECT_LT (differences.within, 15.0f);
+    EXPECT_LT (differences.elsewhere, 5.0f);
 }
 
 TEST (Windows, TheModuleUnloadsAfterItsEditorHasDrawnTextOnAThreadThatThenEnds)
