@@ -8,7 +8,7 @@ namespace Korvanth
 class HelpMessage
 {
 public:
-    explicit HelpMessage (EditorContext& context) : editor (context), helpLine (context.modulation) {}
+    explicit HelpMessage (EditorContext& context) : editor (context) {}
 
     /** Keeps a text as this control's own, and shows it. */
     void postHelpMessage (const juce::String& text, HelpKind kind = HelpKind::normal)
@@ -39,12 +39,11 @@ private:
         if (kind != HelpKind::warning && juce::Time::getMillisecondCounter() < editor.helpLineHeldUntil)
             return;
 
-        helpLine.helpText = text;
-        helpLine.helpKind = kind;
+        editor.modulation.helpText = text;
+        editor.modulation.helpKind = kind;
     }
 
     EditorContext& editor;
-    ModulationContext& helpLine;
     juce::String message;
 };
 } // namespace Korvanth
