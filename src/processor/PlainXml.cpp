@@ -23,6 +23,26 @@ std::string_view takeName (TextScanner& scanner)
     return ! name.empty() && isNameStart (name.front()) ? name : std::string_view();
 }
 
+/** The code of a numeric reference, from the text between its ampersand and its semicolon: "#38" or "#x26". */
+std::optional<juce::uint32> numericCode (std::string_view name)
+{
+    constexpr size_t longestDigits = 8;
+
+    if (! name.starts_with ('#'))
+        return std::nullopt;
+
+    const auto isHex = name.starts_with ("#x");
+    const auto digits = name.substr (isHex ? 2 : 1);
+    const auto* end = digits.data() + digits.size();
+    juce::uint32 code = 0;
+
+    if (digits.empty() || digits.size() > longestDigits
+        || std::from_chars (digits.data(), end, code, isHex ? 16 : 10).ptr != end)
+        return std::nullopt;
+
+    return code;
+}
+
 /** Tests the text between an ampersand and a semicolon. */
 bool isCharacterReference (std::string_view name)
 {
@@ -31,36 +51,24 @@ bool isCharacterReference (std::string_view name)
     if (! name.starts_with ('#'))
         return name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos";
 
-    const auto isHex = name.starts_with ("#x");
-    const auto* end = name.data() + name.size();
-    juce::uint32 code = 0;
-
-    return name.size() <= longestReference
-           && std::from_chars (name.data() + (isHex ? 2 : 1), end, code, isHex ? 16 : 10).ptr == end && code != 0
-           && juce::CharacterFunctions::isNonSurrogateCodePoint (static_cast<juce::juce_wchar> (code));
+    const auto code = numericCode (name);
+    return name.size() <= longestReference && code.has_value() && *code != 0
+           && juce::CharacterFunctions::isNonSurrogateCodePoint (static_cast<juce::juce_wchar> (*code));
 }
 
 /** The code of a numeric character reference at the start of a text, and the reference's length. */
 std::optional<std::pair<juce::uint32, size_t>> readNumericReference (std::string_view text)
 {
-    constexpr size_t longestDigits = 8;
-
     if (! text.starts_with ("&#"))
         return std::nullopt;
 
-    const auto isHex = text.starts_with ("&#x");
-    const auto digitsStart = isHex ? 3u : 2u;
-    const auto end = text.find (';', digitsStart);
+    const auto end = text.find (';');
+    const auto code = end != std::string_view::npos ? numericCode (text.substr (1, end - 1)) : std::nullopt;
 
-    if (end == std::string_view::npos || end == digitsStart || end - digitsStart > longestDigits)
+    if (! code.has_value())
         return std::nullopt;
 
-    juce::uint32 code = 0;
-
-    if (std::from_chars (text.data() + digitsStart, text.data() + end, code, isHex ? 16 : 10).ptr != text.data() + end)
-        return std::nullopt;
-
-    return std::pair (code, end + 1);
+    return std::pair (*code, end + 1);
 }
 
 /** A text typed on Windows can hold UTF-16 halves, one for each key press, and JUCE writes each as a reference of its
