@@ -20,6 +20,9 @@ else()
     FetchContent_MakeAvailable(JUCE)
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/juce/Mend.cmake)
+vellicor_mend_vst3_wrapper()
+
 # JUCE hands a module's sources to every target that links it. They are taken away here, and kept for
 # vellicor_add_juce_library; what remains of the module is its settings.
 set(VELLICOR_JUCE_COMMON_MODULES
