@@ -112,4 +112,30 @@ juce::ValueTree treeOf (const juce::MemoryBlock& state)
     const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
     return xml != nullptr ? juce::ValueTree::fromXml (*xml) : juce::ValueTree();
 }
+
+std::vector<float> allValues (const Host::LoadedPlugin& plugin)
+{
+    std::vector<float> values;
+
+    for (const auto& child : treeOf (plugin.saveState()))
+        if (child.hasType ("PARAM"))
+            values.push_back (child["value"]);
+
+    return values;
+}
+
+void setAtRandom (Host::LoadedPlugin& plugin, juce::int64 seed)
+{
+    juce::Random random (seed);
+
+    for (auto* parameter : plugin->getParameters())
+        parameter->setValue (random.nextFloat());
+
+    // Only with a block do a host's changes reach the processor.
+    juce::AudioBuffer<float> block (2, 64);
+    juce::MidiBuffer midi;
+    block.clear();
+    plugin->prepareToPlay (48000.0, block.getNumSamples());
+    plugin->processBlock (block, midi);
+}
 } // namespace Korvanth::Testing

@@ -109,17 +109,6 @@ Differences largestDifferences (const juce::Image& a, const juce::Image& b, juce
 
     return largest;
 }
-
-std::vector<float> allValues (const LoadedPlugin& plugin)
-{
-    std::vector<float> values;
-
-    for (const auto& child : treeOf (plugin.saveState()))
-        if (child.hasType ("PARAM"))
-            values.push_back (child["value"]);
-
-    return values;
-}
 } // namespace
 
 TEST (Windows, TheLibraryExportsTheEntryPointsAndNeedsOnlyWindowsItself)
@@ -219,17 +208,7 @@ TEST (Windows, AStateTravelsFromLinuxToWindowsAndBack)
 {
     LoadedPlugin original;
     const auto defaults = allValues (original);
-    juce::Random random (1);
-
-    for (auto* parameter : original->getParameters())
-        parameter->setValue (random.nextFloat());
-
-    // Only with a block do a host's changes reach the processor.
-    juce::AudioBuffer<float> block (2, 64);
-    juce::MidiBuffer midi;
-    block.clear();
-    original->prepareToPlay (48000.0, block.getNumSamples());
-    original->processBlock (block, midi);
+    setAtRandom (original, 1);
     ASSERT_NE (allValues (original), defaults);
 
     auto tree = treeOf (original.saveState());
