@@ -32,8 +32,10 @@ void BezierGraphProcessor::settle (float ppqPosition, bool notePlayed, const Mod
     controls.settle (context);
     locate (ppqPosition, notePlayed);
 
-    oneShotFinished = false;
-    holdIfFinished();
+    // The rate may still move from one call to the next, so this block's update decides whether the shot has run out.
+    if (hasRunOut())
+        phase = oneShotHoldPhase;
+
     curve.settle (legalPhase());
 }
 
@@ -68,9 +70,14 @@ void BezierGraphProcessor::locate (float ppqPosition, bool notePlayed) noexcept
     phase = std::fmod (ppqPosition - phaseOrigin, cycleLength) / cycleLength;
 }
 
+bool BezierGraphProcessor::hasRunOut() const noexcept
+{
+    return settings.oneShot && (oneShotFinished || phase >= cycleEndPhase);
+}
+
 void BezierGraphProcessor::holdIfFinished() noexcept
 {
-    oneShotFinished = settings.oneShot && (oneShotFinished || phase >= cycleEndPhase);
+    oneShotFinished = hasRunOut();
 
     if (oneShotFinished)
         phase = oneShotHoldPhase;

@@ -14,10 +14,14 @@ public:
     void addParameters (ParameterList& list) const;
     void prepare (ParameterState& state, const juce::dsp::ProcessSpec& spec);
 
-    /** Forgets where it was retriggered. */
-    void returnToGrid() noexcept { phaseOrigin = 0.0f; }
+    /** Forgets where it was retriggered, and that its one shot has run out: for a new patch. */
+    void startOver() noexcept
+    {
+        returnToGrid();
+        oneShotFinished = false;
+    }
 
-    /** Takes up the curve and the controls at once, as an LFO that has not run yet. It may be called repeatedly. */
+    /** Takes up the curve and the controls at once, from where the LFO stands. It may be called repeatedly. */
     void settle (float ppqPosition, bool notePlayed, const ModulationContext& context) noexcept;
 
     /** Call once a block. The flag says whether the block holds a note-on of this LFO's note. */
@@ -27,7 +31,9 @@ public:
     void publish (ModulationContext& context) noexcept;
 
 private:
+    void returnToGrid() noexcept { phaseOrigin = 0.0f; }
     void locate (float ppqPosition, bool notePlayed) noexcept;
+    bool hasRunOut() const noexcept;
     void holdIfFinished() noexcept;
     float legalPhase() const noexcept { return std::isnan (phase) ? 0.0f : clamp01 (phase); }
 

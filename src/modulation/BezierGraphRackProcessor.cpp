@@ -42,10 +42,10 @@ void BezierGraphRackProcessor::prepare (ParameterState& state, const juce::dsp::
         graph.prepare (state, spec);
 }
 
-void BezierGraphRackProcessor::returnToGrid() noexcept
+void BezierGraphRackProcessor::startOver() noexcept
 {
     for (auto& graph : graphs)
-        graph.returnToGrid();
+        graph.startOver();
 }
 
 void BezierGraphRackProcessor::settle (float ppqPosition, Notes notes, const ModulationContext& context) noexcept

@@ -20,7 +20,7 @@ public:
 
     void addParameters (ParameterList& list) const;
     void prepare (ParameterState& state, const juce::dsp::ProcessSpec& spec);
-    void returnToGrid() noexcept;
+    void startOver() noexcept;
     void settle (float ppqPosition, Notes notes, const ModulationContext& context) noexcept;
     void updateGraphs (float ppqPosition, Notes notes, const ModulationContext& context) noexcept;
     void publish (ModulationContext& context) noexcept;

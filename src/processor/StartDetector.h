@@ -14,6 +14,9 @@ public:
         /** The first block after a prepare, or after a restore that did not come while the host played. */
         bool isNewPatch;
 
+        /** Such a block, and a restore brought its patch: not a prepare alone. */
+        bool isRestoredPatch;
+
         /** Such a block, or the first after it in which the host plays. */
         bool isStart;
 

@@ -154,8 +154,9 @@ void TemplateProcessor::settleIfDue (const Transport& transport, Notes notes) no
     if (verdict.isStart || ! verdict.keepsPlaying)
         masterSection.settle();
 
-    if (verdict.isNewPatch)
-        curveRack.returnToGrid();
+    // A host may prepare again at every start, or while it plays, and an LFO must not jump then.
+    if (verdict.isRestoredPatch)
+        curveRack.startOver();
 
     if (! verdict.isStart)
         return;
