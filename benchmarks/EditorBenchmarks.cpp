@@ -91,6 +91,47 @@ void Editor (benchmark::State& state)
         state.counters["restore ms"] = millisecondsFor ([&] { restore (fullPatch); });
     }
 }
+
+/** One click on the next preset's arrow, past as many damaged files as the argument before a good preset: a pack made
+    for something else, say. Listing the presets is measured as well, as the least that a step can cost.
+*/
+void PresetStepPastDamagedFiles (benchmark::State& state)
+{
+    Rig rig;
+    auto& presets = rig.processor->getPresetManager();
+    const auto damaged = presets.getSaveFolder().getChildFile ("Attic"),
+               good = presets.getSaveFolder().getChildFile ("Bass");
+
+    for (const auto& folder : { damaged, good })
+        folder.createDirectory();
+
+    for (int i = 0; i < state.range (0); ++i)
+        damaged.getChildFile ("Foreign " + juce::String (i) + ".rvl").replaceWithText ("<patch/>");
+
+    if (! presets.savePreset (good.getChildFile ("Good.rvl")))
+        state.SkipWithError ("the good preset could not be saved");
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor (rig.processor->createEditorIfNeeded());
+    show (*editor, editor->getWidth(), editor->getHeight());
+    auto& next = findWithId (*editor, "PRST.ID.NXT");
+    User user;
+
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        state.counters["step ms"] = millisecondsFor ([&] { user.click (next); });
+
+        if (presets.getCurrentPreset() != "Good")
+            state.SkipWithError ("the step did not reach the good preset");
+
+        state.counters["listing ms"] = millisecondsFor ([&] { benchmark::DoNotOptimize (presets.getAllPresets()); });
+    }
+
+    editor.reset();
+
+    for (const auto& folder : { damaged, good })
+        folder.deleteRecursively();
+}
 } // namespace
 
 BENCHMARK (Editor)->Iterations (1)->Unit (benchmark::kSecond);
+BENCHMARK (PresetStepPastDamagedFiles)->Arg (1000)->Arg (5000)->Iterations (1)->Unit (benchmark::kMillisecond);

@@ -2,7 +2,8 @@
 
 namespace Korvanth
 {
-juce::StringArray fillPresetMenu (juce::ComboBox& box, const PresetFolders& folders, PresetPick onPick)
+juce::StringArray fillPresetMenu (juce::ComboBox& box, const std::vector<PresetFolders::Folder>& folders,
+                                  PresetPick onPick)
 {
     juce::StringArray listed;
 
@@ -30,10 +31,9 @@ juce::StringArray fillPresetMenu (juce::ComboBox& box, const PresetFolders& fold
 
     box.clear (juce::dontSendNotification);
 
-    for (const auto& folderName : folders.getFolderNames())
-        addFolder (folderName, folders.getPresetsInFolder (folderName));
+    for (const auto& folder : folders)
+        addFolder (folder.name.isEmpty() ? "Misc." : folder.name, folder.presets);
 
-    addFolder ("Misc.", folders.getPresetNames());
     return listed;
 }
 

@@ -11,10 +11,11 @@ namespace Korvanth
 */
 using PresetPick = std::function<void (int index, const juce::String& name)>;
 
-/** Reads the folders afresh into a box's menu, a sub-menu for each, and selects nothing. Returns the presets in the
-    order of their item IDs, which count from 1.
+/** Puts listed folders into a box's menu, a sub-menu for each, and selects nothing. Returns the presets in the order of
+    their item IDs, which count from 1.
 */
-juce::StringArray fillPresetMenu (juce::ComboBox& box, const PresetFolders& folders, PresetPick onPick);
+juce::StringArray fillPresetMenu (juce::ComboBox& box, const std::vector<PresetFolders::Folder>& folders,
+                                  PresetPick onPick);
 
 /** The place of the current preset in a list. A name can be in two folders, so the place last picked wins while it
     still holds that name.

@@ -42,51 +42,73 @@ PresetFolders::PresetFolders (const char* folderName, const char* fileExtension,
 {
 }
 
-juce::StringArray PresetFolders::getPresetNames() const
+std::vector<PresetFolders::Folder> PresetFolders::listFolders() const
 {
-    return listPresets (musicFolder);
-}
-
-juce::StringArray PresetFolders::getFolderNames() const
-{
+    juce::Array<juce::File> subFolders; // Music's first
     juce::StringArray names;
 
     for (const auto& root : { musicFolder, documentsFolder })
         for (const auto& folder : findSubFolders (root))
+        {
+            subFolders.add (folder);
             names.add (folder.getFileName());
+        }
 
-    return sorted (names);
+    std::vector<Folder> folders;
+
+    for (const auto& name : sorted (names))
+    {
+        const auto twin = std::ranges::find (folders, name, &Folder::name);
+        auto presets = twin != folders.end()
+                           ? twin->presets
+                           : listPresets (*std::ranges::find (subFolders, name, &juce::File::getFileName));
+        folders.push_back ({ name, std::move (presets) });
+    }
+
+    folders.push_back ({ {}, listPresets (musicFolder) });
+    return folders;
 }
 
-juce::StringArray PresetFolders::getPresetsInFolder (const juce::String& folderName) const
-{
-    if (folderName.isEmpty())
-        return getPresetNames();
-
-    for (const auto& root : { musicFolder, documentsFolder })
-        for (const auto& folder : findSubFolders (root))
-            if (folder.getFileName() == folderName)
-                return listPresets (folder);
-
-    return {};
-}
-
-juce::StringArray PresetFolders::getAllPresets() const
+juce::StringArray PresetFolders::allPresetsIn (const std::vector<Folder>& folders)
 {
     juce::StringArray names;
 
-    for (const auto& folderName : getFolderNames())
-        names.addArray (getPresetsInFolder (folderName));
+    for (const auto& folder : folders)
+        names.addArray (folder.presets);
 
-    names.addArray (getPresetNames());
     return names;
 }
 
-juce::String PresetFolders::readPreset (const juce::String& name) const
+PresetFolders::Files PresetFolders::findPresetFiles() const
 {
-    const auto file = findPreset (name);
-    const auto size = file.getSize();
-    return size > 0 && size <= largestFileSize ? file.loadFileAsString() : juce::String();
+    Files files;
+
+    const auto add = [&] (const juce::Array<juce::File>& found)
+    {
+        for (const auto& file : found)
+            files.try_emplace (file.getFileNameWithoutExtension(), file);
+    };
+
+    for (const auto& root : { musicFolder, documentsFolder })
+    {
+        for (const auto& folder : findSubFolders (root))
+            add (findFilesIn (folder, true));
+
+        add (findFilesIn (root, false));
+    }
+
+    return files;
+}
+
+juce::String PresetFolders::readPreset (const Files& files, const juce::String& name)
+{
+    const auto found = files.find (name);
+
+    if (found == files.end())
+        return {};
+
+    const auto size = found->second.getSize();
+    return size > 0 && size <= largestFileSize ? found->second.loadFileAsString() : juce::String();
 }
 
 bool PresetFolders::writePreset (const juce::File& file, const juce::String& text)
@@ -117,13 +139,13 @@ juce::StringArray PresetFolders::listPresets (const juce::File& folder) const
 {
     juce::StringArray names;
 
-    for (const auto& file : findPresetFiles (folder, false))
+    for (const auto& file : findFilesIn (folder, false))
         names.add (file.getFileNameWithoutExtension());
 
     return sorted (names);
 }
 
-juce::Array<juce::File> PresetFolders::findPresetFiles (const juce::File& folder, bool inSubFoldersToo) const
+juce::Array<juce::File> PresetFolders::findFilesIn (const juce::File& folder, bool inSubFoldersToo) const
 {
     if (! folder.isDirectory())
         return {};
@@ -137,24 +159,5 @@ juce::StringArray PresetFolders::sorted (juce::StringArray names) const
 {
     sort (names);
     return names;
-}
-
-juce::File PresetFolders::findPreset (const juce::String& name) const
-{
-    for (const auto& root : { musicFolder, documentsFolder })
-    {
-        juce::Array<juce::File> files;
-
-        for (const auto& folder : findSubFolders (root))
-            files.addArray (findPresetFiles (folder, true));
-
-        files.addArray (findPresetFiles (root, false));
-
-        for (const auto& file : files)
-            if (file.getFileNameWithoutExtension() == name)
-                return file;
-    }
-
-    return {};
 }
 } // namespace Korvanth

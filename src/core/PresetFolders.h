@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <unordered_map>
+
 namespace Korvanth
 {
 /** The two folders that hold one kind of preset: one under the user's Music folder, where presets are saved, and one
@@ -12,35 +14,48 @@ class PresetFolders
 public:
     using Sort = void (*) (juce::StringArray&);
 
+    /** One sub-menu of a preset menu. */
+    struct Folder
+    {
+        /** Empty for the presets directly in the Music folder. */
+        juce::String name;
+        juce::StringArray presets;
+    };
+
+    /** The file that each name loads. */
+    using Files = std::unordered_map<juce::String, juce::File>;
+
     /** Creates the folders if they are missing. */
     PresetFolders (const char* folderName, const char* fileExtension, Sort sortNames);
 
     const juce::File& getSaveFolder() const noexcept { return musicFolder; }
 
-    /** The presets directly in the Music folder. */
-    juce::StringArray getPresetNames() const;
+    /** As a menu shows them: the sub-folders of both folders, then the presets directly in the Music folder. A
+        sub-folder's name that is in both is listed twice, with Music's presets.
+    */
+    std::vector<Folder> listFolders() const;
 
-    /** The sub-folders of both folders. A name that is in both is listed twice. */
-    juce::StringArray getFolderNames() const;
+    /** The presets in the order of a preset menu. */
+    static juce::StringArray allPresetsIn (const std::vector<Folder>& folders);
+    juce::StringArray getAllPresets() const { return allPresetsIn (listFolders()); }
 
-    /** The presets of a sub-folder: Music's if it has one of that name, else Documents'. */
-    juce::StringArray getPresetsInFolder (const juce::String& folderName) const;
-
-    /** In the order of a preset menu: each sub-folder's presets, then those directly in the Music folder. */
-    juce::StringArray getAllPresets() const;
+    /** The first file of each name, Music's first. Also those that no menu lists: deeper in a sub-folder, or directly
+        in the Documents folder. One search serves a step that tries many names.
+    */
+    Files findPresetFiles() const;
 
 protected:
-    /** The text of the first preset of exactly this name; empty if there is none. */
-    juce::String readPreset (const juce::String& name) const;
+    /** The text of the preset that a name loads; empty if there is none. */
+    static juce::String readPreset (const Files& files, const juce::String& name);
+    juce::String readPreset (const juce::String& name) const { return readPreset (findPresetFiles(), name); }
 
     /** Replaces a file's content, or else leaves the file as it was. */
     [[nodiscard]] static bool writePreset (const juce::File& file, const juce::String& text);
 
 private:
     juce::StringArray listPresets (const juce::File& folder) const;
-    juce::Array<juce::File> findPresetFiles (const juce::File& folder, bool inSubFoldersToo) const;
+    juce::Array<juce::File> findFilesIn (const juce::File& folder, bool inSubFoldersToo) const;
     juce::StringArray sorted (juce::StringArray names) const;
-    juce::File findPreset (const juce::String& name) const;
 
     juce::File musicFolder, documentsFolder;
     const char* extension;

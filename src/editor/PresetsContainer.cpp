@@ -72,9 +72,9 @@ void PresetsContainer::showHelpFor (juce::Component* control)
         showHelpMessage();
 }
 
-void PresetsContainer::rebuildMenu()
+void PresetsContainer::rebuildMenu (const std::vector<PresetFolders::Folder>& folders)
 {
-    const auto listed = fillPresetMenu (presetMenu, presets,
+    const auto listed = fillPresetMenu (presetMenu, folders,
                                         [this] (int index, const juce::String& name) { loadPicked (index, name); });
     presetMenu.setSelectedId (findCurrentPreset (listed, presets.getCurrentPreset(), pickedIndex) + 1,
                               juce::dontSendNotification);
@@ -95,7 +95,10 @@ void PresetsContainer::loadPicked (int index, const juce::String& name)
 
 void PresetsContainer::loadNeighbour (int direction)
 {
-    const auto names = presets.getAllPresets();
+    // The folders are read once for the whole step, which may try a thousand damaged files.
+    const auto folders = presets.listFolders();
+    const auto files = presets.findPresetFiles();
+    const auto names = PresetFolders::allPresetsIn (folders);
     auto index = findCurrentPreset (names, presets.getCurrentPreset(), pickedIndex);
 
     if (index < 0 && direction < 0)
@@ -106,14 +109,14 @@ void PresetsContainer::loadNeighbour (int direction)
     {
         index = juce::negativeAwareModulo (index + direction, names.size());
 
-        if (presets.loadPreset (names[index]))
+        if (presets.loadPreset (names[index], files))
         {
             pickedIndex = index;
             break;
         }
     }
 
-    rebuildMenu();
+    rebuildMenu (folders);
 }
 
 void PresetsContainer::save (const juce::File& file)

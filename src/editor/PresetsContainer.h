@@ -26,7 +26,8 @@ private:
     void showHelpFor (juce::Component* control);
 
     /** Lists the folders afresh and shows the current preset. It never loads one. */
-    void rebuildMenu();
+    void rebuildMenu() { rebuildMenu (presets.listFolders()); }
+    void rebuildMenu (const std::vector<PresetFolders::Folder>& folders);
 
     void loadPicked (int index, const juce::String& name);
     void loadNeighbour (int direction);

@@ -46,8 +46,8 @@ bool BezierGraphPreset::savePreset (const juce::File& file)
 
 void BezierGraphPreset::rebuildMenu()
 {
-    const auto listed =
-        fillPresetMenu (menu, manager, [this] (int index, const juce::String& name) { load (name, index); });
+    const auto listed = fillPresetMenu (menu, manager.listFolders(),
+                                        [this] (int index, const juce::String& name) { load (name, index); });
 
     if (pickedIndex != -1)
         menu.setSelectedId (findCurrentPreset (listed, manager.getCurrentPreset(), pickedIndex) + 1,

@@ -46,9 +46,9 @@ bool PresetManager::savePreset (const juce::File& file)
     return true;
 }
 
-bool PresetManager::loadPreset (const juce::String& name)
+bool PresetManager::loadPreset (const juce::String& name, const Files& files)
 {
-    auto tree = SavedState::readXml (readPreset (name), processor);
+    auto tree = SavedState::readXml (readPreset (files, name), processor);
 
     if (! tree.has_value())
         return false;

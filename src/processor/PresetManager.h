@@ -17,7 +17,10 @@ public:
     [[nodiscard]] bool savePreset (const juce::File& file);
 
     /** True if a sound file of that name was found. Otherwise the state and the current name stay as they are. */
-    bool loadPreset (const juce::String& name);
+    bool loadPreset (const juce::String& name) { return loadPreset (name, findPresetFiles()); }
+
+    /** The same, with the files that one search found, for a step that may try many names. */
+    bool loadPreset (const juce::String& name, const Files& files);
 
     /** The preset last saved or loaded, which is part of the saved state; empty if there is none. */
     juce::String getCurrentPreset() const;

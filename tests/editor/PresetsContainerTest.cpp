@@ -1,4 +1,5 @@
 #include "OpenEditor.h"
+#include "support/FolderReads.h"
 
 namespace Korvanth::Testing
 {
@@ -88,6 +89,28 @@ TEST_F (PresetBar, ArrowsWrapAroundAndStepOverADamagedFile)
         EXPECT_EQ (menu().getText(), name);
         EXPECT_EQ (volume(), level) << name;
     }
+}
+
+TEST_F (PresetBar, AStepReadsTheFoldersAsOftenPastManyDamagedFilesAsPastOne)
+{
+    // The folder sorts first, so that each step passes all of its files: first the next, then the previous.
+    const auto damaged = folder.getChildFile ("Attic");
+    const std::tuple<const char*, int, const char*> steps[] { { "PRST.ID.NXT", 1, "Deep" },
+                                                              { "PRST.ID.PRV", 30, "Loose" } };
+    std::vector<int> reads;
+    ASSERT_TRUE (damaged.createDirectory());
+
+    for (const auto& [button, count, name] : steps)
+    {
+        for (int i = 0; i < count; ++i)
+            ASSERT_TRUE (damaged.getChildFile ("Foreign " + juce::String (i) + ".rvl").replaceWithText ("<patch/>"));
+
+        reads.push_back (countFolderReads ([&] { user.click (control (button)); }));
+        EXPECT_EQ (menu().getText(), name);
+    }
+
+    EXPECT_GT (reads[0], 0);
+    EXPECT_EQ (reads[1], reads[0]);
 }
 
 TEST_F (PresetBar, ArrowsAndMenuReachEveryPresetPastANameInTwoFolders)

@@ -308,7 +308,12 @@ TEST_F (Presets, AreListedByFolderAndFoundInMusicFirst)
             ASSERT_TRUE (music.createSymbolicLink (music.getChildFile (link), false));
     }
 
-    EXPECT_EQ (presets.getFolderNames().joinIntoString (" "), "Alone Both Both v1.0");
+    juce::StringArray menu;
+
+    for (const auto& [folder, names] : presets.listFolders())
+        menu.add (folder + ": " + names.joinIntoString (" "));
+
+    EXPECT_EQ (menu.joinIntoString (", "), "Alone: Twin, Both: Twin, Both: Twin, v1.0: B9 b10, : Loose");
     EXPECT_EQ (presets.getAllPresets().joinIntoString (" "), "Twin Twin Twin B9 b10 Loose");
     EXPECT_EQ (curves.getAllPresets().joinIntoString (" "), "Twin Twin Twin b10 B9 Loose");
 
