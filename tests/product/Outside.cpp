@@ -113,15 +113,20 @@ juce::ValueTree treeOf (const juce::MemoryBlock& state)
     return xml != nullptr ? juce::ValueTree::fromXml (*xml) : juce::ValueTree();
 }
 
-std::vector<float> allValues (const Host::LoadedPlugin& plugin)
+std::vector<float> valuesIn (const juce::MemoryBlock& state)
 {
     std::vector<float> values;
 
-    for (const auto& child : treeOf (plugin.saveState()))
+    for (const auto& child : treeOf (state))
         if (child.hasType ("PARAM"))
             values.push_back (child["value"]);
 
     return values;
+}
+
+std::vector<float> allValues (const Host::LoadedPlugin& plugin)
+{
+    return valuesIn (plugin.saveState());
 }
 
 void setAtRandom (Host::LoadedPlugin& plugin, juce::int64 seed)

@@ -39,7 +39,10 @@ float largestDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuf
 /** The tree in a state that the plug-in saved. */
 juce::ValueTree treeOf (const juce::MemoryBlock& state);
 
-/** Every parameter's value in the plug-in's own state, in the order of its layout. */
+/** The values of the parameter entries in a state that the plug-in saved, in their order. */
+std::vector<float> valuesIn (const juce::MemoryBlock& state);
+
+/** Those of the state that the plug-in saves now: after a restore, in the order of its layout. */
 std::vector<float> allValues (const Host::LoadedPlugin& plugin);
 
 /** Sets every parameter to a value drawn from the seed, and passes the values to the processor with a block. */

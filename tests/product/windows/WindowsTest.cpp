@@ -1,3 +1,4 @@
+#include "product/DamagedStates.h"
 #include "product/Outside.h"
 
 #include <gmock/gmock.h>
@@ -229,6 +230,74 @@ TEST (Windows, AStateTravelsFromLinuxToWindowsAndBack)
 
     EXPECT_THAT (allValues (restored), testing::Pointwise (testing::FloatNear (1.0e-5f), allValues (original)));
     EXPECT_EQ (treeOf (restored.saveState()).getChildWithName ("preset_state")["CurrentPreset"].toString(), notAscii);
+}
+
+TEST (Windows, SurvivesADamagedStateAndKeepsThePatchOrTakesItsIntactPart)
+{
+    const auto valuesAfterRestoring = [] (const juce::MemoryBlock& state)
+    {
+        LoadedPlugin plugin;
+        plugin.restoreState (state);
+        return allValues (plugin);
+    };
+
+    LoadedPlugin original;
+    setAtRandom (original, 1);
+    original->getBypassParameter()->setValue (1.0f);
+    const auto saved = original.saveState(), defaults = LoadedPlugin().saveState();
+    const auto savedValues = valuesAfterRestoring (saved), defaultValues = valuesAfterRestoring (defaults);
+
+    auto damaged = damagedByHand (saved);
+    for (const auto where : { DamagedState::Where::tail, DamagedState::Where::anywhere })
+        for (auto& state : damagedAtRandom (saved, where, 100, 20261229 + static_cast<int> (where)))
+            damaged.push_back (std::move (state));
+
+    // Each damaged state comes after the defaults, and the intact one after them all.
+    juce::StringArray arguments;
+    ASSERT_TRUE (homeFile ("defaults.state").replaceWithData (defaults.getData(), defaults.getSize()));
+    ASSERT_TRUE (homeFile ("saved.state").replaceWithData (saved.getData(), saved.getSize()));
+
+    for (size_t i = 0; i < damaged.size(); ++i)
+    {
+        const auto name = "damaged" + juce::String (i);
+        ASSERT_TRUE (homeFile (name).replaceWithData (damaged[i].bytes.getData(), damaged[i].bytes.getSize()));
+        arguments.addArray ({ "defaults.state", "-", name, name + ".out" });
+    }
+
+    arguments.addArray ({ "saved.state", "saved.out" });
+    const auto outcome = runUnderWine ("tests/probes/state_probe", arguments);
+    ASSERT_EQ (outcome.exitCode, 0) << outcome.output;
+
+    const auto valuesInFile = [] (const juce::String& name)
+    {
+        juce::MemoryBlock state;
+        homeFile (name).loadFileAsData (state);
+        return valuesIn (state);
+    };
+
+    // The two runtimes write some values' last digits differently.
+    const auto alike = [] (const std::vector<float>& a, const std::vector<float>& b)
+    {
+        return std::equal (a.begin(), a.end(), b.begin(), b.end(),
+                           [] (float x, float y) { return std::abs (x - y) <= 1.0e-5f; });
+    };
+
+    for (size_t i = 0; i < damaged.size(); ++i)
+    {
+        SCOPED_TRACE (damaged[i].description.toStdString());
+        const auto values = valuesInFile ("damaged" + juce::String (i) + ".out");
+        const auto kept = alike (values, defaultValues), restored = alike (values, savedValues);
+
+        switch (damaged[i].expected)
+        {
+            case DamagedState::Expected::kept: EXPECT_TRUE (kept); break;
+            case DamagedState::Expected::restored: EXPECT_TRUE (restored); break;
+            case DamagedState::Expected::keptOrRestored: EXPECT_TRUE (kept || restored); break;
+            case DamagedState::Expected::anyPatch: EXPECT_GE (values.size(), defaultValues.size()); break;
+        }
+    }
+
+    EXPECT_TRUE (alike (valuesInFile ("saved.out"), savedValues));
 }
 
 TEST (Windows, PresetsAreSavedUnderMusicAndFoundUnderDocumentsToo)

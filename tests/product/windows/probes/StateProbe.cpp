@@ -1,20 +1,35 @@
 #include "host/LoadedPlugin.h"
 
-/** state_probe IN OUT: gives the module the state in one file, and writes the state that it then saves to the other. */
+/** state_probe IN OUT [IN OUT]...: gives one instance of the module the state in each IN in turn, and writes the state
+    that it then saves to the OUT beside it, unless that is "-". */
 int main()
 {
     const juce::ScopedJuceInitialiser_GUI framework;
     const auto arguments = juce::JUCEApplicationBase::getCommandLineParameterArray();
     const auto folder = juce::File::getCurrentWorkingDirectory();
-    juce::MemoryBlock state;
 
-    if (arguments.size() != 2 || ! folder.getChildFile (arguments[0]).loadFileAsData (state))
+    if (arguments.isEmpty() || arguments.size() % 2 != 0)
         return EXIT_FAILURE;
 
     Korvanth::Host::LoadedPlugin plugin;
-    plugin.restoreState (state);
-    state = plugin.saveState();
 
-    return folder.getChildFile (arguments[1]).replaceWithData (state.getData(), state.getSize()) ? EXIT_SUCCESS
-                                                                                                 : EXIT_FAILURE;
+    for (int i = 0; i < arguments.size(); i += 2)
+    {
+        juce::MemoryBlock state;
+
+        if (! folder.getChildFile (arguments[i]).loadFileAsData (state))
+            return EXIT_FAILURE;
+
+        plugin.restoreState (state);
+
+        if (arguments[i + 1] == "-")
+            continue;
+
+        state = plugin.saveState();
+
+        if (! folder.getChildFile (arguments[i + 1]).replaceWithData (state.getData(), state.getSize()))
+            return EXIT_FAILURE;
+    }
+
+    return EXIT_SUCCESS;
 }
