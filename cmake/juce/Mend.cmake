@@ -19,14 +19,25 @@ function(vellicor_mend_vst3_wrapper)
     find_package(Git QUIET)
     set(failure "git was not found")
     if(Git_FOUND)
+        set(apply ${CMAKE_COMMAND} -E env GIT_CEILING_DIRECTORIES=${CMAKE_BINARY_DIR} ${GIT_EXECUTABLE} apply)
         execute_process(
-            COMMAND ${CMAKE_COMMAND} -E env GIT_CEILING_DIRECTORIES=${CMAKE_BINARY_DIR}
-                    ${GIT_EXECUTABLE} apply --whitespace=nowarn ${patch}
+            COMMAND ${apply} --whitespace=nowarn ${patch}
             WORKING_DIRECTORY ${scratch}
             RESULT_VARIABLE result
             ERROR_VARIABLE failure)
         if(result EQUAL 0)
             set(failure "")
+        else()
+            execute_process(
+                COMMAND ${apply} --reverse --check ${patch}
+                WORKING_DIRECTORY ${scratch}
+                RESULT_VARIABLE result
+                OUTPUT_QUIET ERROR_QUIET)
+            if(result EQUAL 0)
+                message(STATUS "JUCE's VST3 wrapper is mended already: ${original}")
+                file(REMOVE_RECURSE ${scratch})
+                return()
+            endif()
         endif()
     endif()
 

@@ -93,6 +93,16 @@ juce::MemoryBlock withCount (bool ofProperties, int count)
     return out.getMemoryBlock();
 }
 
+/** A tree whose count of properties is -2^31, in the five bytes that no writer makes: it cannot be negated. */
+juce::MemoryBlock withLeastCount()
+{
+    juce::MemoryOutputStream out;
+    out.writeString ("JUCEPrivateData");
+    out.write ("\x84\x00\x00\x00\x80", 5);
+    out.writeCompressedInt (0);
+    return out.getMemoryBlock();
+}
+
 /** A property whose value claims far more bytes, or elements, than follow. */
 juce::MemoryBlock withValue (Marker marker, int count)
 {
@@ -181,6 +191,7 @@ std::vector<DamagedState> damagedByHand (const juce::MemoryBlock& saved)
         { "a block of 2 GB", withWrapperPart (saved, withValue (Marker::binary, huge)), Expected::restored },
         { "2^31 properties", withWrapperPart (saved, withCount (true, huge)), Expected::restored },
         { "2^31 children", withWrapperPart (saved, withCount (false, huge)), Expected::restored },
+        { "-2^31 properties", withWrapperPart (saved, withLeastCount()), Expected::restored },
         { "the plug-in's part cut off", juce::MemoryBlock (saved.getData(), ownPartSize (saved) / 2), Expected::kept },
     };
 }

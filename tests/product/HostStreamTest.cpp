@@ -18,6 +18,8 @@ struct Manner
     Steinberg::int32 piece = std::numeric_limits<Steinberg::int32>::max();
     /** What a read that gave all it was asked for claims to have read beyond that. */
     Steinberg::int32 overclaimed = 0;
+    /** What a read claims to have read when the stream has nothing left. */
+    Steinberg::int32 countAtTheEnd = 0;
     /** What the stream claims to hold beyond what it does. */
     Steinberg::int64 oversized = 0;
 };
@@ -61,7 +63,7 @@ public:
         position += given;
 
         if (read != nullptr)
-            *read = given == asked ? given + manner.overclaimed : given;
+            *read = given == 0 ? manner.countAtTheEnd : given == asked ? given + manner.overclaimed : given;
 
         return Steinberg::kResultOk;
     }
@@ -120,7 +122,7 @@ Steinberg::Vst::IComponent* componentOf (const LoadedPlugin& plugin)
 }
 } // namespace
 
-TEST (Module, TakesAStateHandedOverInPiecesOrWithOverstatedCounts)
+TEST (Module, TakesAStateHandedOverInPiecesOrWithFalseCounts)
 {
     LoadedPlugin original;
     setAtRandom (original, 2);
@@ -136,6 +138,9 @@ TEST (Module, TakesAStateHandedOverInPiecesOrWithOverstatedCounts)
         { .description = "in pieces of 1000 bytes", .piece = 1000 },
         { .description = "claiming a size larger than it holds", .oversized = 5000 },
         { .description = "claiming more than it was asked for", .overclaimed = 1000 },
+        { .description = "claiming a larger size, and less than nothing at its end",
+          .countAtTheEnd = -(1 << 30),
+          .oversized = 5000 },
         { .description = "of unknown size, in pieces of 1000 bytes", .sizeable = false, .piece = 1000 },
         { .description = "of unknown size, claiming more than it was asked for",
           .sizeable = false,

@@ -132,15 +132,23 @@ std::vector<float> allValues (const Host::LoadedPlugin& plugin)
 void setAtRandom (Host::LoadedPlugin& plugin, juce::int64 seed)
 {
     juce::Random random (seed);
-
-    for (auto* parameter : plugin->getParameters())
-        parameter->setValue (random.nextFloat());
-
-    // Only with a block do a host's changes reach the processor.
     juce::AudioBuffer<float> block (2, 64);
     juce::MidiBuffer midi;
-    block.clear();
     plugin->prepareToPlay (48000.0, block.getNumSamples());
-    plugin->processBlock (block, midi);
+
+    // Only with a block do a host's changes reach the processor, and JUCE's host holds a few thousand for one block.
+    constexpr int changesInABlock = 4096;
+    const auto& parameters = plugin->getParameters();
+
+    for (int i = 0; i < parameters.size(); ++i)
+    {
+        parameters[i]->setValue (random.nextFloat());
+
+        if ((i + 1) % changesInABlock == 0 || i + 1 == parameters.size())
+        {
+            block.clear();
+            plugin->processBlock (block, midi);
+        }
+    }
 }
 } // namespace Korvanth::Testing

@@ -78,6 +78,7 @@ public:
         position.setIsPlaying (isPlaying);
         position.setBpm (bpm);
         position.setPpqPosition (ppqPosition);
+        position.setTimeInSamples (std::llround (ppqPosition * 60.0 / bpm * sampleRate));
         plugin->processBlock (audio, midi);
 
         if (isPlaying)
