@@ -125,6 +125,25 @@ juce::MemoryBlock withValue (Marker marker, int count)
     return out.getMemoryBlock();
 }
 
+/** A tree with one or more properties of one name, each a value of this marker and these bytes. */
+juce::MemoryBlock withValues (Marker marker, std::string_view bytes, int count)
+{
+    juce::MemoryOutputStream out;
+    out.writeString ("JUCEPrivateData");
+    out.writeCompressedInt (count);
+
+    for (int i = 0; i < count; ++i)
+    {
+        out.writeString ("Bypass");
+        out.writeCompressedInt (static_cast<int> (bytes.size()) + 1);
+        out.writeByte (marker);
+        out.write (bytes.data(), bytes.size());
+    }
+
+    out.writeCompressedInt (0);
+    return out.getMemoryBlock();
+}
+
 juce::MemoryBlock withByteFlipped (juce::MemoryBlock bytes, size_t fromEnd, juce::uint8 bits)
 {
     bytes[bytes.getSize() - fromEnd] ^= static_cast<char> (bits);
@@ -192,6 +211,10 @@ std::vector<DamagedState> damagedByHand (const juce::MemoryBlock& saved)
         { "2^31 properties", withWrapperPart (saved, withCount (true, huge)), Expected::restored },
         { "2^31 children", withWrapperPart (saved, withCount (false, huge)), Expected::restored },
         { "-2^31 properties", withWrapperPart (saved, withLeastCount()), Expected::restored },
+        { "a string whose last character is cut short", withWrapperPart (saved, withValues (Marker::string, "\xc9", 1)),
+          Expected::restored },
+        { "two empty blocks of one name", withWrapperPart (saved, withValues (Marker::binary, {}, 2)),
+          Expected::restored },
         { "the plug-in's part cut off", juce::MemoryBlock (saved.getData(), ownPartSize (saved) / 2), Expected::kept },
     };
 }

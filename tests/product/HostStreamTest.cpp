@@ -142,6 +142,7 @@ TEST (Module, TakesAStateHandedOverInPiecesOrWithFalseCounts)
           .countAtTheEnd = -(1 << 30),
           .oversized = 5000 },
         { .description = "of unknown size, in pieces of 1000 bytes", .sizeable = false, .piece = 1000 },
+        { .description = "of unknown size, claiming to read on without end", .sizeable = false, .countAtTheEnd = 4096 },
         { .description = "of unknown size, claiming more than it was asked for",
           .sizeable = false,
           .overclaimed = 1000 },
