@@ -144,6 +144,35 @@ juce::MemoryBlock withValues (Marker marker, std::string_view bytes, int count)
     return out.getMemoryBlock();
 }
 
+/** A tree with two arrays of one name, whose elements a reader compares by converting one to the other's type. */
+juce::MemoryBlock withArraysOfOneName (const juce::var& element, const juce::var& otherElement)
+{
+    juce::MemoryOutputStream out;
+    out.writeString ("JUCEPrivateData");
+    out.writeCompressedInt (2);
+
+    for (const auto& value : { element, otherElement })
+    {
+        out.writeString ("Bypass");
+        juce::var (juce::Array<juce::var> { value }).writeToStream (out);
+    }
+
+    out.writeCompressedInt (0);
+    return out.getMemoryBlock();
+}
+
+/** The plug-in's part, but for its last zero, and a size and mark that make a tree of its last bytes. */
+juce::MemoryBlock withTreeOfTheLastBytes (const juce::MemoryBlock& saved)
+{
+    constexpr juce::int64 treeSize = 8;
+    juce::MemoryOutputStream out;
+    out.write (saved.getData(), ownPartSize (saved) - 1);
+    out.writeRepeatedByte (0, 3);
+    out.writeInt64 (treeSize);
+    out.write (wrapperMark.data(), wrapperMark.size());
+    return out.getMemoryBlock();
+}
+
 juce::MemoryBlock withByteFlipped (juce::MemoryBlock bytes, size_t fromEnd, juce::uint8 bits)
 {
     bytes[bytes.getSize() - fromEnd] ^= static_cast<char> (bits);
@@ -215,6 +244,12 @@ std::vector<DamagedState> damagedByHand (const juce::MemoryBlock& saved)
           Expected::restored },
         { "two empty blocks of one name", withWrapperPart (saved, withValues (Marker::binary, {}, 2)),
           Expected::restored },
+        { "arrays of one name, of NaN and of text",
+          withWrapperPart (saved, withArraysOfOneName (std::numeric_limits<double>::quiet_NaN(), "a")),
+          Expected::restored },
+        { "arrays of one name, of text with a vast exponent and of a number",
+          withWrapperPart (saved, withArraysOfOneName ("1e9999999999", 0.0)), Expected::restored },
+        { "a tree made of the plug-in's last bytes", withTreeOfTheLastBytes (saved), Expected::restored },
         { "the plug-in's part cut off", juce::MemoryBlock (saved.getData(), ownPartSize (saved) / 2), Expected::kept },
     };
 }
