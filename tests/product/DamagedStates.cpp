@@ -144,16 +144,22 @@ juce::MemoryBlock withValues (Marker marker, std::string_view bytes, int count)
     return out.getMemoryBlock();
 }
 
-/** A tree with two arrays of one name, whose elements a reader compares by converting one to the other's type. */
-juce::MemoryBlock withArraysOfOneName (const juce::var& element, const juce::var& otherElement)
+/** A tree with two arrays of one name, whose elements a reader compares by converting one to the other's type. The
+    second name may be written in other bytes that a reader takes for the same characters.
+*/
+juce::MemoryBlock withArraysOfOneName (const juce::var& element, const juce::var& otherElement,
+                                       std::string_view otherName = "Bypass")
 {
     juce::MemoryOutputStream out;
     out.writeString ("JUCEPrivateData");
     out.writeCompressedInt (2);
 
-    for (const auto& value : { element, otherElement })
+    const std::pair<std::string_view, juce::var> properties[] { { "Bypass", element }, { otherName, otherElement } };
+
+    for (const auto& [name, value] : properties)
     {
-        out.writeString ("Bypass");
+        out.write (name.data(), name.size());
+        out.writeByte (0);
         juce::var (juce::Array<juce::var> { value }).writeToStream (out);
     }
 
@@ -249,6 +255,10 @@ std::vector<DamagedState> damagedByHand (const juce::MemoryBlock& saved)
           Expected::restored },
         { "arrays of one name, of text with a vast exponent and of a number",
           withWrapperPart (saved, withArraysOfOneName ("1e9999999999", 0.0)), Expected::restored },
+        { "arrays of NaN and of text, named once as UTF-8 and once in an over-long form of it",
+          withWrapperPart (saved,
+                           withArraysOfOneName (std::numeric_limits<double>::quiet_NaN(), "a", "\xe0\x81\x82ypass")),
+          Expected::restored },
         { "a tree made of the plug-in's last bytes", withTreeOfTheLastBytes (saved), Expected::restored },
         { "the plug-in's part cut off", juce::MemoryBlock (saved.getData(), ownPartSize (saved) / 2), Expected::kept },
     };
