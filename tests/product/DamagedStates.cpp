@@ -93,6 +93,25 @@ juce::MemoryBlock withCount (bool ofProperties, int count)
     return out.getMemoryBlock();
 }
 
+/** A tree whose bypass is on, among many more properties than JUCE writes, each of a name of its own. */
+juce::MemoryBlock withManyNames (int count)
+{
+    juce::MemoryOutputStream out;
+    out.writeString ("JUCEPrivateData");
+    out.writeCompressedInt (count + 1);
+    out.writeString ("Bypass");
+    juce::var (true).writeToStream (out);
+
+    for (int i = 0; i < count; ++i)
+    {
+        out.writeString ("name" + juce::String (i));
+        out.writeCompressedInt (0); // no value
+    }
+
+    out.writeCompressedInt (0);
+    return out.getMemoryBlock();
+}
+
 /** A tree whose count of properties is -2^31, in the five bytes that no writer makes: it cannot be negated. */
 juce::MemoryBlock withLeastCount()
 {
@@ -246,6 +265,8 @@ std::vector<DamagedState> damagedByHand (const juce::MemoryBlock& saved)
         { "2^31 properties", withWrapperPart (saved, withCount (true, huge)), Expected::restored },
         { "2^31 children", withWrapperPart (saved, withCount (false, huge)), Expected::restored },
         { "-2^31 properties", withWrapperPart (saved, withLeastCount()), Expected::restored },
+        { "a thousand names, where JUCE writes one", withWrapperPart (saved, withManyNames (1000)),
+          Expected::restored },
         { "a string whose last character is cut short", withWrapperPart (saved, withValues (Marker::string, "\xc9", 1)),
           Expected::restored },
         { "two empty blocks of one name", withWrapperPart (saved, withValues (Marker::binary, {}, 2)),
