@@ -3,6 +3,8 @@
 #include "core/TextScanner.h"
 #include "core/Utf16Halves.h"
 
+#include <unordered_set>
+
 namespace Korvanth
 {
 namespace
@@ -10,17 +12,31 @@ namespace
 constexpr int deepestNesting = 16;
 constexpr int mostAttributes = 4096;
 
+/** A tree holds a few dozen names, and a few thousand more if the user set many sources' minimaps. JUCE keeps each
+    name that it reads in one sorted list for the whole process, and the longer the list, the longer a new name takes:
+    a text of many more names would hold a restore for minutes.
+*/
+constexpr size_t mostNames = 16384;
+
+using Names = std::unordered_set<std::string_view>;
+
 constexpr bool isNameStart (char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
-/** Empty if no name comes next. A name has no colon: JUCE would read "base64:" as an order to allocate. */
-std::string_view takeName (TextScanner& scanner)
+/** Empty if no name comes next, or one too many. A name has no colon: JUCE would read "base64:" as an order to
+    allocate.
+*/
+std::string_view takeName (TextScanner& scanner, Names& names)
 {
     const auto name =
         scanner.takeWhile ([] (char c) { return isNameStart (c) || (c >= '0' && c <= '9') || c == '.' || c == '-'; });
-    return ! name.empty() && isNameStart (name.front()) ? name : std::string_view();
+
+    if (name.empty() || ! isNameStart (name.front()) || (names.insert (name).second && names.size() > mostNames))
+        return {};
+
+    return name;
 }
 
 /** The code of a numeric reference, from the text between its ampersand and its semicolon: "#38" or "#x26". */
@@ -116,9 +132,9 @@ std::string joinSurrogateReferences (std::string_view text)
     return mended;
 }
 
-bool takeAttribute (TextScanner& scanner)
+bool takeAttribute (TextScanner& scanner, Names& names)
 {
-    const auto value = ! takeName (scanner).empty() && scanner.take ("=") ? scanner.takeQuoted() : std::nullopt;
+    const auto value = ! takeName (scanner, names).empty() && scanner.take ("=") ? scanner.takeQuoted() : std::nullopt;
 
     if (! value.has_value())
         return false;
@@ -139,9 +155,9 @@ bool skipComments (TextScanner& scanner)
     return true;
 }
 
-bool takeElement (TextScanner& scanner, int depth)
+bool takeElement (TextScanner& scanner, int depth, Names& names)
 {
-    const auto name = scanner.take ("<") ? takeName (scanner) : std::string_view();
+    const auto name = scanner.take ("<") ? takeName (scanner, names) : std::string_view();
 
     if (name.empty() || depth > deepestNesting)
         return false;
@@ -151,16 +167,16 @@ bool takeElement (TextScanner& scanner, int depth)
         if (scanner.take ("/>"))
             return true;
 
-        if (attributes == mostAttributes || ! takeAttribute (scanner))
+        if (attributes == mostAttributes || ! takeAttribute (scanner, names))
             return false;
     }
 
     while (skipComments (scanner))
     {
         if (scanner.take ("</"))
-            return takeName (scanner) == name && scanner.take (">");
+            return takeName (scanner, names) == name && scanner.take (">");
 
-        if (! takeElement (scanner, depth + 1))
+        if (! takeElement (scanner, depth + 1, names))
             break;
     }
 
@@ -177,8 +193,9 @@ std::unique_ptr<juce::XmlElement> parsePlainXml (const juce::String& text)
         return nullptr;
 
     const auto root = scanner.remaining();
+    Names names;
 
-    if (! takeElement (scanner, 1) || ! skipComments (scanner) || ! scanner.isAtEnd())
+    if (! takeElement (scanner, 1, names) || ! skipComments (scanner) || ! scanner.isAtEnd())
         return nullptr;
 
     return juce::parseXML (

@@ -176,6 +176,18 @@ TEST_F (Presets, AStateComesBackWholeInAnInstanceThatHeldSomethingElse)
     rig.processor->setLastEditorSize (1000, 617);
     ASSERT_TRUE (presets.savePreset (presetFile (awkwardName)));
 
+    // Minimap flags for four thousand sources: more names than a tree ever holds.
+    rig.state().withTree (
+        [&] (juce::ValueTree& tree)
+        {
+            const auto& parameters = rig.processor->getParameters();
+
+            for (int i = 0; i < 4000; ++i)
+                tree.setProperty (static_cast<juce::RangedAudioParameter*> (parameters[i])->paramID
+                                      + InletDefinitions::minimapSuffix,
+                                  1, nullptr);
+        });
+
     const auto data = saveState (rig);
     restoreState (other, data);
 
@@ -184,6 +196,7 @@ TEST_F (Presets, AStateComesBackWholeInAnInstanceThatHeldSomethingElse)
     EXPECT_EQ (other.processor->getPresetManager().getCurrentPreset(), awkwardName);
     EXPECT_EQ (std::pair (other.processor->getLastEditorWidth(), other.processor->getLastEditorHeight()),
                std::pair (1000, 617));
+    EXPECT_EQ (other.state().snapshot().getNumProperties(), rig.state().snapshot().getNumProperties());
 
     const String text (juce::CharPointer_UTF8 (data.begin() + 8));
     EXPECT_EQ (data, asState (text));
@@ -250,6 +263,10 @@ TEST_F (Presets, DamagedStatesAndPresetsChangeNothing)
     ASSERT_TRUE (presets.savePreset (presetFile ("Good")));
     const auto before = saveState (rig);
     const auto good = presetWithVolume ("3");
+    String manyNames;
+
+    for (int i = 0; i < 20'000; ++i)
+        manyNames << "<n" << i << "/>";
 
     for (const auto& text :
          std::vector<String> { "", "no XML", good.replace ("valuetree", "other"), good.dropLastCharacters (3),
@@ -258,7 +275,8 @@ TEST_F (Presets, DamagedStatesAndPresetsChangeNothing)
                                "<!DOCTYPE valuetree [<!ENTITY a \"3\">]>" + presetWithVolume ("&a;"),
                                "<valuetree base64:x=\"2000000000.AAAA\"/>",
                                "<valuetree>" + String::repeatedString ("<a>", 100000)
-                                   + String::repeatedString ("</a>", 100000) + "</valuetree>" })
+                                   + String::repeatedString ("</a>", 100000) + "</valuetree>",
+                               good.replace ("</valuetree>", manyNames + "</valuetree>") })
     {
         SCOPED_TRACE (text.substring (0, 80));
         restoreState (rig, asState (text));
