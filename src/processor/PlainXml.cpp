@@ -10,13 +10,13 @@ namespace Korvanth
 namespace
 {
 constexpr int deepestNesting = 16;
-constexpr int mostAttributes = 4096;
+constexpr size_t mostAttributes = 4096;
 
-/** A tree holds a few dozen names, and a few thousand more if the user set many sources' minimaps. JUCE keeps each
-    name that it reads in one sorted list for the whole process, and the longer the list, the longer a new name takes:
-    a text of many more names would hold a restore for minutes.
+/** A tree holds a few dozen names, and some 370 if the user set every source's minimap. JUCE keeps each name that it
+    reads in one sorted list for the whole process, and the longer the list, the longer a new name takes: a text of
+    many more names would hold a restore for minutes, and texts restored one after another would each take longer.
 */
-constexpr size_t mostNames = 16384;
+constexpr size_t mostNames = 1024;
 
 using Names = std::unordered_set<std::string_view>;
 
@@ -75,10 +75,13 @@ bool isCharacterReference (std::string_view name)
 /** The code of a numeric character reference at the start of a text, and the reference's length. */
 std::optional<std::pair<juce::uint32, size_t>> readNumericReference (std::string_view text)
 {
+    constexpr size_t longestReference = 12; // "&#x", eight digits and ";"
+
     if (! text.starts_with ("&#"))
         return std::nullopt;
 
-    const auto end = text.find (';');
+    // Looking further would take a text of ampersands without semicolons a time that grows with its square.
+    const auto end = text.substr (0, longestReference).find (';');
     const auto code = end != std::string_view::npos ? numericCode (text.substr (1, end - 1)) : std::nullopt;
 
     if (! code.has_value())
@@ -132,18 +135,27 @@ std::string joinSurrogateReferences (std::string_view text)
     return mended;
 }
 
-bool takeAttribute (TextScanner& scanner, Names& names)
+/** The attribute's name, or empty if no well-formed attribute comes next. */
+std::string_view takeAttribute (TextScanner& scanner, Names& names)
 {
-    const auto value = ! takeName (scanner, names).empty() && scanner.take ("=") ? scanner.takeQuoted() : std::nullopt;
+    const auto name = takeName (scanner, names);
+    const auto value = ! name.empty() && scanner.take ("=") ? scanner.takeQuoted() : std::nullopt;
 
     if (! value.has_value())
-        return false;
+        return {};
 
     for (TextScanner references (*value); references.takeUpTo ("&").has_value();)
         if (! isCharacterReference (references.takeUpTo (";").value_or ("")))
-            return false;
+            return {};
 
-    return true;
+    return name;
+}
+
+/** JUCE would keep two attributes of one name, and a save would write back only one of them. */
+bool areAllDifferent (std::vector<std::string_view>& attributes)
+{
+    std::sort (attributes.begin(), attributes.end());
+    return std::adjacent_find (attributes.begin(), attributes.end()) == attributes.end();
 }
 
 bool skipComments (TextScanner& scanner)
@@ -162,14 +174,23 @@ bool takeElement (TextScanner& scanner, int depth, Names& names)
     if (name.empty() || depth > deepestNesting)
         return false;
 
-    for (int attributes = 0; ! scanner.take (">"); ++attributes)
+    std::vector<std::string_view> attributes;
+
+    while (! scanner.take (">"))
     {
         if (scanner.take ("/>"))
-            return true;
+            return areAllDifferent (attributes);
 
-        if (attributes == mostAttributes || ! takeAttribute (scanner, names))
+        const auto attribute = attributes.size() < mostAttributes ? takeAttribute (scanner, names) : std::string_view();
+
+        if (attribute.empty())
             return false;
+
+        attributes.push_back (attribute);
     }
+
+    if (! areAllDifferent (attributes))
+        return false;
 
     while (skipComments (scanner))
     {

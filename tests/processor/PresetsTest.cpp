@@ -176,16 +176,15 @@ TEST_F (Presets, AStateComesBackWholeInAnInstanceThatHeldSomethingElse)
     rig.processor->setLastEditorSize (1000, 617);
     ASSERT_TRUE (presets.savePreset (presetFile (awkwardName)));
 
-    // Minimap flags for four thousand sources: more names than a tree ever holds.
+    // A minimap flag on each side of every slot's slider: more names than a tree otherwise holds.
     rig.state().withTree (
-        [&] (juce::ValueTree& tree)
+        [] (juce::ValueTree& tree)
         {
-            const auto& parameters = rig.processor->getParameters();
-
-            for (int i = 0; i < 4000; ++i)
-                tree.setProperty (static_cast<juce::RangedAudioParameter*> (parameters[i])->paramID
-                                      + InletDefinitions::minimapSuffix,
-                                  1, nullptr);
+            for (int chain = 0; chain < InletDefinitions::chainCount; ++chain)
+                for (int slot = 0; slot < InletDefinitions::slotsPerChain; ++slot)
+                    for (int slider = 0; slider < 8; ++slider)
+                        for (const auto& side : BindableIds::slotSlider ({ chain, slot }, slider).sides)
+                            tree.setProperty (side.source + InletDefinitions::minimapSuffix, 1, nullptr);
         });
 
     const auto data = saveState (rig);
@@ -265,7 +264,7 @@ TEST_F (Presets, DamagedStatesAndPresetsChangeNothing)
     const auto good = presetWithVolume ("3");
     String manyNames;
 
-    for (int i = 0; i < 20'000; ++i)
+    for (int i = 0; i < 2'000; ++i)
         manyNames << "<n" << i << "/>";
 
     for (const auto& text :
@@ -276,7 +275,8 @@ TEST_F (Presets, DamagedStatesAndPresetsChangeNothing)
                                "<valuetree base64:x=\"2000000000.AAAA\"/>",
                                "<valuetree>" + String::repeatedString ("<a>", 100000)
                                    + String::repeatedString ("</a>", 100000) + "</valuetree>",
-                               good.replace ("</valuetree>", manyNames + "</valuetree>") })
+                               good.replace ("</valuetree>", manyNames + "</valuetree>"),
+                               presetWithVolume ("3\" value=\"4"), String::repeatedString ("&#", 1 << 17) })
     {
         SCOPED_TRACE (text.substring (0, 80));
         restoreState (rig, asState (text));
