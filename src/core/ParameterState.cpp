@@ -67,6 +67,11 @@ void ParameterState::restore (const juce::ValueTree& tree)
     ++restoresBegun;
     replaceState (tree);
     ++restoreCount;
+
+    // Each name in a tree joins JUCE's one sorted list of names for the whole process, where a new name takes longer
+    // the more there are, and those of the tree that went would stay until JUCE sweeps the list, every 30 s at most.
+    // Swept now, restores in a row take no longer each time.
+    juce::StringPool::getGlobalPool().garbageCollect();
 }
 
 void ParameterState::unlessRestoring (const std::function<void()>& function)
