@@ -176,15 +176,25 @@ TEST_F (Presets, AStateComesBackWholeInAnInstanceThatHeldSomethingElse)
     rig.processor->setLastEditorSize (1000, 617);
     ASSERT_TRUE (presets.savePreset (presetFile (awkwardName)));
 
-    // A minimap flag on each side of every slot's slider: more names than a tree otherwise holds.
+    // A minimap flag on each side of every slot's control: more names than a tree otherwise holds.
     rig.state().withTree (
         [] (juce::ValueTree& tree)
         {
+            const auto setFlags = [&tree] (const BindableIds& control)
+            {
+                for (const auto& side : control.sides)
+                    tree.setProperty (side.source + InletDefinitions::minimapSuffix, 1, nullptr);
+            };
+
             for (int chain = 0; chain < InletDefinitions::chainCount; ++chain)
                 for (int slot = 0; slot < InletDefinitions::slotsPerChain; ++slot)
-                    for (int slider = 0; slider < 8; ++slider)
-                        for (const auto& side : BindableIds::slotSlider ({ chain, slot }, slider).sides)
-                            tree.setProperty (side.source + InletDefinitions::minimapSuffix, 1, nullptr);
+                {
+                    for (int slider = 0; slider < InletDefinitions::slidersPerSlot; ++slider)
+                        setFlags (BindableIds::slotSlider ({ chain, slot }, slider));
+
+                    for (int button = 0; button < InletDefinitions::buttonsPerSlot; ++button)
+                        setFlags (BindableIds::slotButton ({ chain, slot }, button));
+                }
         });
 
     const auto data = saveState (rig);
