@@ -82,11 +82,11 @@ std::optional<juce::ValueTree> readBinary (const void* data, int sizeInBytes, co
 
 std::optional<juce::ValueTree> readXml (const juce::String& text, const juce::AudioProcessor& processor)
 {
-    const auto xml = parsePlainXml (text);
+    if (const auto xml = parsePlainXml (text); xml != nullptr && xml->hasTagName (ParameterState::treeType))
+        return toCompleteTree (*xml, processor);
 
-    if (xml == nullptr || ! xml->hasTagName (ParameterState::treeType))
-        return std::nullopt;
-
-    return toCompleteTree (*xml, processor);
+    // A text refused for its root has put its names into JUCE's list already; no restore follows to sweep them.
+    juce::StringPool::getGlobalPool().garbageCollect();
+    return std::nullopt;
 }
 } // namespace Korvanth::SavedState
