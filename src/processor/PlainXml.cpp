@@ -12,7 +12,7 @@ namespace
 constexpr int deepestNesting = 16;
 constexpr size_t mostAttributes = 4096;
 
-/** A tree holds a few dozen names, and some 370 if the user set every source's minimap. JUCE keeps each name that it
+/** A tree holds a few dozen names, and some 390 if the user set every source's minimap. JUCE keeps each name that it
     reads in one sorted list for the whole process, and the longer the list, the longer a new name takes: a text of
     many more names would hold a restore for minutes, and texts restored one after another would each take longer.
 */
