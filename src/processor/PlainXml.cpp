@@ -18,7 +18,27 @@ constexpr size_t mostAttributes = 4096;
 */
 constexpr size_t mostNames = 1024;
 
-using Names = std::unordered_set<std::string_view>;
+/** The names met so far. Most are those met last: "PARAM", "id", "value". */
+class Names
+{
+public:
+    bool add (std::string_view name)
+    {
+        if (std::find (recent.begin(), recent.end(), name) != recent.end())
+            return true;
+
+        recent[next++ % recent.size()] = name;
+        return ! all.insert (name).second || all.size() <= mostNames;
+    }
+
+    /** The attributes of the element being read, whose children come after them. */
+    std::vector<std::string_view> attributes;
+
+private:
+    std::unordered_set<std::string_view> all;
+    std::array<std::string_view, 4> recent;
+    size_t next = 0;
+};
 
 constexpr bool isNameStart (char c)
 {
@@ -33,7 +53,7 @@ std::string_view takeName (TextScanner& scanner, Names& names)
     const auto name =
         scanner.takeWhile ([] (char c) { return isNameStart (c) || (c >= '0' && c <= '9') || c == '.' || c == '-'; });
 
-    if (name.empty() || ! isNameStart (name.front()) || (names.insert (name).second && names.size() > mostNames))
+    if (name.empty() || ! isNameStart (name.front()) || ! names.add (name))
         return {};
 
     return name;
@@ -174,7 +194,8 @@ bool takeElement (TextScanner& scanner, int depth, Names& names)
     if (name.empty() || depth > deepestNesting)
         return false;
 
-    std::vector<std::string_view> attributes;
+    auto& attributes = names.attributes;
+    attributes.clear();
 
     while (! scanner.take (">"))
     {
