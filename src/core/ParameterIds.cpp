@@ -67,6 +67,11 @@ juce::String nodeTag (int node)
     return (node < 10 ? "P0" : "P") + juce::String (node) + "_";
 }
 
+juce::String macroLabelKey (int macro)
+{
+    return "M" + juce::String (macro + 1) + Inlet::macroLabelSuffix;
+}
+
 juce::String macroWord (int macro)
 {
     return "MR.M" + juce::String (Inlet::lfoCount + macro);
@@ -158,6 +163,36 @@ BindableIds BindableIds::macro (int macro)
 {
     const auto word = macroWord (macro);
     return compose (macroTag (macro), "C", word, { word + "L", word + "R" }, { word + "L0", word + "R0" });
+}
+
+std::vector<BindableIds> BindableIds::all()
+{
+    std::vector<BindableIds> controls;
+
+    for (int chain = 0; chain < Inlet::chainCount; ++chain)
+    {
+        for (int slot = 0; slot < Inlet::slotsPerChain; ++slot)
+        {
+            for (int slider = 0; slider < Inlet::slidersPerSlot; ++slider)
+                controls.push_back (slotSlider ({ chain, slot }, slider));
+
+            for (int button = 0; button < Inlet::buttonsPerSlot; ++button)
+                controls.push_back (slotButton ({ chain, slot }, button));
+        }
+
+        for (const auto footerControl : { footerVolume, footerPan, footerMix })
+            controls.push_back (footerControl (chain));
+    }
+
+    controls.push_back (chainMix());
+
+    for (int lfo = 0; lfo < Inlet::lfoCount; ++lfo)
+        controls.push_back (lfoRate (lfo));
+
+    for (int macro = 0; macro < Inlet::macroCount; ++macro)
+        controls.push_back (BindableIds::macro (macro));
+
+    return controls;
 }
 
 LfoIds::LfoIds (int lfo)

@@ -25,6 +25,9 @@ juce::String nodeTag (int node);
 /** "MR.M12" to "MR.M16". */
 juce::String macroWord (int macro);
 
+/** "M1.LBL" to "M5.LBL": the ID and the property of the tree's child that holds a macro's label. */
+juce::String macroLabelKey (int macro);
+
 juce::String slotCountId (int chain);
 juce::String swapSwitchId (int chain);
 
@@ -83,6 +86,9 @@ struct BindableIds
     static BindableIds chainMix();
     static BindableIds lfoRate (int lfo);
     static BindableIds macro (int macro);
+
+    /** Every modulatable control. */
+    static std::vector<BindableIds> all();
 
     /** The three parts of the value's ID. The prefix is the owner's tag. */
     juce::String prefix, id, valueWord;

@@ -1,7 +1,7 @@
 #include "graphs/MacroSlider.h"
 
 #include "controls/Proportions.h"
-#include "controls/SourceNames.h"
+#include "core/ParameterIds.h"
 #include "core/Utf16Halves.h"
 
 namespace Korvanth
@@ -10,7 +10,7 @@ MacroSlider::MacroSlider (EditorContext& context, int macro)
     : HelpMessage (context),
       state (context.state),
       title ("Macro " + juce::String (macro + 1)),
-      labelKey (sourceLabel (InletDefinitions::lfoCount + macro) + InletDefinitions::macroLabelSuffix),
+      labelKey (macroLabelKey (macro)),
       control (context, BindableIds::macro (macro), BindableSliderComponent::Style::macro),
       handle (context, InletDefinitions::lfoCount + macro),
       restoreWatcher (context, [this] { showStoredLabel(); })

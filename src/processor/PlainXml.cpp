@@ -2,15 +2,21 @@
 
 #include "core/TextScanner.h"
 #include "core/Utf16Halves.h"
+#include "core/Utf8.h"
 
-#include <unordered_set>
+#include <ranges>
+#include <unordered_map>
 
 namespace Korvanth
 {
 namespace
 {
 constexpr int deepestNesting = 16;
-constexpr size_t mostAttributes = 4096;
+
+/** A tree holds some 13,400 elements of two attributes each. Each element costs JUCE's classes some hundreds of bytes,
+    and an element's attributes are set one by one, each after a look through those before it.
+*/
+constexpr size_t mostElements = 1 << 16, mostAttributes = 1 << 17;
 
 /** A tree holds a few dozen names, and some 390 if the user set every source's minimap. JUCE keeps each name that it
     reads in one sorted list for the whole process, and the longer the list, the longer a new name takes: a text of
@@ -18,26 +24,60 @@ constexpr size_t mostAttributes = 4096;
 */
 constexpr size_t mostNames = 1024;
 
-/** The names met so far. Most are those met last: "PARAM", "id", "value". */
+/** The references that a text holds, and will hold once written again: JUCE writes a reference for every character
+    of a text that is not a letter, a digit or one of a few signs. Five labels and a preset's name of a page each hold
+    some thousands.
+*/
+constexpr size_t mostReferences = 1 << 20;
+
+/** The names met so far, each with its identifier. Most are those met last: "PARAM", "id", "value". */
 class Names
 {
 public:
-    bool add (std::string_view name)
+    /** Null if this is one name too many. */
+    const juce::Identifier* add (std::string_view name)
     {
-        if (std::find (recent.begin(), recent.end(), name) != recent.end())
-            return true;
+        if (const auto known = std::ranges::find (recent, name, &Entry::first); known != recent.end())
+            return known->second;
 
-        recent[next++ % recent.size()] = name;
-        return ! all.insert (name).second || all.size() <= mostNames;
+        auto [entry, isNew] = all.try_emplace (name);
+
+        if (isNew)
+        {
+            if (all.size() > mostNames)
+            {
+                all.erase (entry);
+                return nullptr;
+            }
+
+            entry->second =
+                juce::String (juce::CharPointer_UTF8 (name.data()), juce::CharPointer_UTF8 (name.data() + name.size()));
+        }
+
+        recent[next++ % recent.size()] = { name, &entry->second };
+        return &entry->second;
     }
 
-    /** The attributes of the element being read, whose children come after them. */
-    std::vector<std::string_view> attributes;
+private:
+    using Entry = std::pair<std::string_view, const juce::Identifier*>;
+
+    std::unordered_map<std::string_view, juce::Identifier> all;
+    std::array<Entry, 4> recent {};
+    size_t next = 0;
+};
+
+/** What a text holds, of all that costs JUCE's classes time and memory to take up. Each count refuses one too many. */
+class Extent
+{
+public:
+    bool addElement() noexcept { return ++elements <= mostElements; }
+    bool addAttribute() noexcept { return ++attributes <= mostAttributes; }
+    bool addReferences (size_t count) noexcept { return (references += count) <= mostReferences; }
+    const juce::Identifier* addName (std::string_view name) { return names.add (name); }
 
 private:
-    std::unordered_set<std::string_view> all;
-    std::array<std::string_view, 4> recent;
-    size_t next = 0;
+    size_t elements = 0, attributes = 0, references = 0;
+    Names names;
 };
 
 constexpr bool isNameStart (char c)
@@ -45,18 +85,29 @@ constexpr bool isNameStart (char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
-/** Empty if no name comes next, or one too many. A name has no colon: JUCE would read "base64:" as an order to
-    allocate.
-*/
-std::string_view takeName (TextScanner& scanner, Names& names)
+/** A name has no colon: JUCE would read "base64:" as an order to allocate. */
+constexpr bool isNameCharacter (char c)
 {
-    const auto name =
-        scanner.takeWhile ([] (char c) { return isNameStart (c) || (c >= '0' && c <= '9') || c == '.' || c == '-'; });
+    return isNameStart (c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+}
 
-    if (name.empty() || ! isNameStart (name.front()) || ! names.add (name))
-        return {};
+/** What JUCE's writer writes as it is. */
+constexpr bool isWrittenAsItIs (char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+           || std::string_view (" .,;:-()_+=?!$#@[]/|*%~{}'\\").find (c) != std::string_view::npos;
+}
 
-    return name;
+/** How many characters of a well-formed text JUCE's writer writes as references. */
+size_t countWrittenAsReferences (std::string_view text)
+{
+    const auto isWrittenAsReference = [] (char c)
+    {
+        const auto byte = static_cast<unsigned char> (c);
+        return byte < 0x80 ? ! isWrittenAsItIs (c) : byte >= 0xc0; // a character's first byte
+    };
+
+    return static_cast<size_t> (std::ranges::count_if (text, isWrittenAsReference));
 }
 
 /** The code of a numeric reference, from the text between its ampersand and its semicolon: "#38" or "#x26". */
@@ -73,174 +124,240 @@ std::optional<juce::uint32> numericCode (std::string_view name)
     juce::uint32 code = 0;
 
     if (digits.empty() || digits.size() > longestDigits
-        || std::from_chars (digits.data(), end, code, isHex ? 16 : 10).ptr != end)
+        || std::from_chars (digits.data(), end, code, isHex ? 16 : 10).ptr != end || code == 0)
         return std::nullopt;
 
     return code;
 }
 
-/** Tests the text between an ampersand and a semicolon. */
-bool isCharacterReference (std::string_view name)
+struct Reference
 {
-    constexpr size_t longestReference = 8;
+    juce::uint32 code;
+    size_t length;
+};
 
-    if (! name.starts_with ('#'))
-        return name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos";
-
-    const auto code = numericCode (name);
-    return name.size() <= longestReference && code.has_value() && *code != 0
-           && juce::CharacterFunctions::isNonSurrogateCodePoint (static_cast<juce::juce_wchar> (*code));
-}
-
-/** The code of a numeric character reference at the start of a text, and the reference's length. */
-std::optional<std::pair<juce::uint32, size_t>> readNumericReference (std::string_view text)
+/** The reference at the start of a text. */
+std::optional<Reference> readOneReference (std::string_view text)
 {
     constexpr size_t longestReference = 12; // "&#x", eight digits and ";"
-
-    if (! text.starts_with ("&#"))
-        return std::nullopt;
+    constexpr std::pair<std::string_view, char> entities[] {
+        { "amp", '&' }, { "lt", '<' }, { "gt", '>' }, { "quot", '"' }, { "apos", '\'' }
+    };
 
     // Looking further would take a text of ampersands without semicolons a time that grows with its square.
-    const auto end = text.substr (0, longestReference).find (';');
-    const auto code = end != std::string_view::npos ? numericCode (text.substr (1, end - 1)) : std::nullopt;
+    const auto end = text.starts_with ('&') ? text.substr (0, longestReference).find (';') : std::string_view::npos;
 
-    if (! code.has_value())
+    if (end == std::string_view::npos)
         return std::nullopt;
 
-    return std::pair (*code, end + 1);
+    const auto name = text.substr (1, end - 1);
+
+    for (const auto& [entity, character] : entities)
+        if (name == entity)
+            return Reference { static_cast<juce::uint32> (character), end + 1 };
+
+    if (const auto code = numericCode (name))
+        return Reference { *code, end + 1 };
+
+    return std::nullopt;
 }
 
-/** A text typed on Windows can hold UTF-16 halves, one for each key press, and JUCE writes each as a reference of its
+/** The character of the reference at the start of a text, and how many references it took.
+
+    A text typed on Windows can hold UTF-16 halves, one for each key press, and JUCE writes each as a reference of its
     own. The halves of a pair become their character, and a half alone the replacement character. So does a code
     beyond Unicode's last, which JUCE reads from a file name that is not UTF-8 and writes as it is.
 */
-std::string joinSurrogateReferences (std::string_view text)
+std::optional<std::pair<Reference, size_t>> readReference (std::string_view text)
 {
     using namespace Utf16Halves;
 
-    std::string mended;
-    mended.reserve (text.size());
+    auto reference = readOneReference (text);
 
-    for (auto start = text.find ("&#"); start != std::string_view::npos; start = text.find ("&#"))
+    if (! reference.has_value() || ! (isHalf (reference->code) || reference->code > lastCodePoint))
+        return reference.has_value() ? std::optional (std::pair (*reference, size_t { 1 })) : std::nullopt;
+
+    if (isHigh (reference->code))
+        if (const auto low = readOneReference (text.substr (reference->length)); low.has_value() && isLow (low->code))
+            return std::pair (Reference { join (reference->code, low->code), reference->length + low->length }, 2);
+
+    return std::pair (Reference { replacementCharacter, reference->length }, 1);
+}
+
+/** Reads a document, and stops at the first thing that the text of a tree does not hold. */
+class Reader
+{
+public:
+    explicit Reader (std::string_view text) : scanner (text) {}
+
+    std::unique_ptr<juce::XmlElement> readDocument()
     {
-        mended.append (text.substr (0, start));
-        text.remove_prefix (start);
-        const auto reference = readNumericReference (text);
+        if ((scanner.take ("<?xml") && ! scanner.takeUpTo ("?>").has_value()) || ! skipComments())
+            return nullptr;
 
-        if (! reference.has_value() || ! (isHalf (reference->first) || reference->first > lastCodePoint))
-        {
-            const auto length = reference.has_value() ? reference->second : 2;
-            mended.append (text.substr (0, length));
-            text.remove_prefix (length);
-            continue;
-        }
+        auto root = readElement (1);
 
-        auto code = replacementCharacter;
-        auto length = reference->second;
+        if (root == nullptr || ! skipComments() || ! scanner.isAtEnd())
+            return nullptr;
 
-        if (isHigh (reference->first))
-        {
-            if (const auto next = readNumericReference (text.substr (length)); next.has_value() && isLow (next->first))
-            {
-                code = join (reference->first, next->first);
-                length += next->second;
-            }
-        }
-
-        mended.append ("&#" + std::to_string (code) + ";");
-        text.remove_prefix (length);
+        return root;
     }
 
-    mended.append (text);
-    return mended;
-}
+private:
+    /** Null if no name comes next, or one too many. */
+    const juce::Identifier* takeName()
+    {
+        const auto name = scanner.takeWhile (isNameCharacter);
+        return name.empty() || ! isNameStart (name.front()) ? nullptr : extent.addName (name);
+    }
 
-/** The attribute's name, or empty if no well-formed attribute comes next. */
-std::string_view takeAttribute (TextScanner& scanner, Names& names)
+    bool skipComments()
+    {
+        while (scanner.take ("<!--"))
+            if (! scanner.takeUpTo ("-->").has_value())
+                return false;
+
+        return true;
+    }
+
+    std::unique_ptr<juce::XmlElement> readElement (int depth)
+    {
+        const auto* name = depth <= deepestNesting && scanner.take ("<") && extent.addElement() ? takeName() : nullptr;
+
+        if (name == nullptr)
+            return nullptr;
+
+        auto element = std::make_unique<juce::XmlElement> (*name);
+        attributeNames.clear();
+
+        while (! scanner.take (">"))
+        {
+            if (scanner.take ("/>"))
+                return haveAllAttributesDifferentNames() ? std::move (element) : nullptr;
+
+            if (! readAttribute (*element))
+                return nullptr;
+        }
+
+        if (! haveAllAttributesDifferentNames())
+            return nullptr;
+
+        std::vector<std::unique_ptr<juce::XmlElement>> children;
+
+        while (skipComments())
+        {
+            if (scanner.take ("</"))
+            {
+                if (takeName() != name || ! scanner.take (">"))
+                    return nullptr;
+
+                // Appending walks through the children before; prepending does not.
+                for (auto& child : std::views::reverse (children))
+                    element->prependChildElement (child.release());
+
+                return element;
+            }
+
+            auto child = readElement (depth + 1);
+
+            if (child == nullptr)
+                return nullptr;
+
+            children.push_back (std::move (child));
+        }
+
+        return nullptr;
+    }
+
+    bool readAttribute (juce::XmlElement& element)
+    {
+        const auto* name = extent.addAttribute() ? takeName() : nullptr;
+        const auto quoted = name != nullptr && scanner.take ("=") ? scanner.takeQuoted() : std::nullopt;
+        const auto value = quoted.has_value() ? readValue (*quoted) : std::nullopt;
+
+        if (! value.has_value())
+            return false;
+
+        attributeNames.push_back (name);
+        element.setAttribute (*name, juce::String (juce::CharPointer_UTF8 (value->data()),
+                                                   juce::CharPointer_UTF8 (value->data() + value->size())));
+        return true;
+    }
+
+    /** Nothing if it holds a reference that is no character's, or one too many. */
+    std::optional<std::string> readValue (std::string_view quoted)
+    {
+        std::string value;
+        value.reserve (quoted.size());
+        size_t references = 0;
+
+        while (! quoted.empty())
+        {
+            const auto plain = quoted.substr (0, quoted.find ('&'));
+            value.append (plain);
+            references += countWrittenAsReferences (plain);
+            quoted.remove_prefix (plain.size());
+
+            if (quoted.empty())
+                break;
+
+            const auto reference = readReference (quoted);
+
+            if (! reference.has_value())
+                return std::nullopt;
+
+            const auto& [character, count] = *reference;
+            Utf8::append (value, static_cast<char32_t> (character.code));
+            references += count;
+            quoted.remove_prefix (character.length);
+        }
+
+        return extent.addReferences (references) ? std::optional (std::move (value)) : std::nullopt;
+    }
+
+    /** JUCE would keep two attributes of one name, and a save would write back only one of them. */
+    bool haveAllAttributesDifferentNames()
+    {
+        std::ranges::sort (attributeNames);
+        return std::ranges::adjacent_find (attributeNames) == attributeNames.end();
+    }
+
+    TextScanner scanner;
+    Extent extent;
+
+    /** Those of the element being read, whose children come after them. */
+    std::vector<const juce::Identifier*> attributeNames;
+};
+
+bool measure (const juce::ValueTree& tree, int depth, Extent& extent)
 {
-    const auto name = takeName (scanner, names);
-    const auto value = ! name.empty() && scanner.take ("=") ? scanner.takeQuoted() : std::nullopt;
+    if (depth > deepestNesting || ! extent.addElement()
+        || extent.addName (tree.getType().getCharPointer().getAddress()) == nullptr)
+        return false;
 
-    if (! value.has_value())
-        return {};
+    for (int i = 0; i < tree.getNumProperties(); ++i)
+        if (! extent.addAttribute()
+            || extent.addName (tree.getPropertyName (i).getCharPointer().getAddress()) == nullptr)
+            return false;
 
-    for (TextScanner references (*value); references.takeUpTo ("&").has_value();)
-        if (! isCharacterReference (references.takeUpTo (";").value_or ("")))
-            return {};
-
-    return name;
-}
-
-/** JUCE would keep two attributes of one name, and a save would write back only one of them. */
-bool areAllDifferent (std::vector<std::string_view>& attributes)
-{
-    std::sort (attributes.begin(), attributes.end());
-    return std::adjacent_find (attributes.begin(), attributes.end()) == attributes.end();
-}
-
-bool skipComments (TextScanner& scanner)
-{
-    while (scanner.take ("<!--"))
-        if (! scanner.takeUpTo ("-->").has_value())
+    for (const auto& child : tree)
+        if (! measure (child, depth + 1, extent))
             return false;
 
     return true;
-}
-
-bool takeElement (TextScanner& scanner, int depth, Names& names)
-{
-    const auto name = scanner.take ("<") ? takeName (scanner, names) : std::string_view();
-
-    if (name.empty() || depth > deepestNesting)
-        return false;
-
-    auto& attributes = names.attributes;
-    attributes.clear();
-
-    while (! scanner.take (">"))
-    {
-        if (scanner.take ("/>"))
-            return areAllDifferent (attributes);
-
-        const auto attribute = attributes.size() < mostAttributes ? takeAttribute (scanner, names) : std::string_view();
-
-        if (attribute.empty())
-            return false;
-
-        attributes.push_back (attribute);
-    }
-
-    if (! areAllDifferent (attributes))
-        return false;
-
-    while (skipComments (scanner))
-    {
-        if (scanner.take ("</"))
-            return takeName (scanner, names) == name && scanner.take (">");
-
-        if (! takeElement (scanner, depth + 1, names))
-            break;
-    }
-
-    return false;
 }
 } // namespace
 
 std::unique_ptr<juce::XmlElement> parsePlainXml (const juce::String& text)
 {
-    const auto mended = joinSurrogateReferences (text.toRawUTF8());
-    TextScanner scanner (mended);
+    const std::string_view bytes = text.toRawUTF8();
+    return Utf8::isWellFormed (bytes) ? Reader (bytes).readDocument() : nullptr;
+}
 
-    if ((scanner.take ("<?xml") && ! scanner.takeUpTo ("?>").has_value()) || ! skipComments (scanner))
-        return nullptr;
-
-    const auto root = scanner.remaining();
-    Names names;
-
-    if (! takeElement (scanner, 1, names) || ! skipComments (scanner) || ! scanner.isAtEnd())
-        return nullptr;
-
-    return juce::parseXML (
-        juce::String (juce::CharPointer_UTF8 (root.data()), juce::CharPointer_UTF8 (root.data() + root.size())));
+// A tree holds no more references than the text that it came from.
+bool fitsPlainXml (const juce::ValueTree& tree)
+{
+    Extent extent;
+    return measure (tree, 1, extent);
 }
 } // namespace Korvanth

@@ -1,15 +1,20 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <juce_data_structures/juce_data_structures.h>
 
 namespace Korvanth
 {
-/** Parses XML that is as plain as a tree's: elements with attributes, a few levels deep, and perhaps comments.
+/** Reads XML that is as plain as a tree's: elements with attributes, a few levels deep, and perhaps comments, in
+    well-formed UTF-8. Anything else gives null, and so does a text of far more elements, attributes, references or
+    names than a tree holds.
 
-    Anything else gives null before JUCE's parser sees it, since that recurses without limit, expands entities, and
-    lets much that is ill-formed pass; so does a text of far more names than a tree holds. What JUCE's writer writes
-    is never refused: references to UTF-16 halves, which it writes for a text typed on Windows, are read as the
-    character of a pair, or U+FFFD for a half alone.
+    It builds the elements itself. JUCE's parser recurses without limit, expands entities, lets much that is ill-formed
+    pass, reads broken UTF-8 in a way of its own, and reads a value in a time that grows with its length times the
+    number of its references. What JUCE's writer writes is never refused: references to UTF-16 halves, which it writes
+    for a text typed on Windows, are read as the character of a pair, or U+FFFD for a half alone.
 */
 std::unique_ptr<juce::XmlElement> parsePlainXml (const juce::String& text);
+
+/** Whether parsePlainXml would take the text that JUCE's writer makes of a tree, as far as its size goes. */
+bool fitsPlainXml (const juce::ValueTree& tree);
 } // namespace Korvanth

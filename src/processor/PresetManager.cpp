@@ -10,16 +10,14 @@ namespace
 {
 using Meta = InletMETADefinitions;
 
-constexpr auto presetStateType = "preset_state";
-constexpr auto currentPresetKey = "CurrentPreset";
-
 constexpr auto nodeDefault = 1.0f;
 constexpr auto nearNodeDefault = 0.98f;
 constexpr auto leastActive = 0.1f;
 
 void setCurrentPreset (juce::ValueTree& tree, const juce::String& name)
 {
-    tree.getOrCreateChildWithName (presetStateType, nullptr).setProperty (currentPresetKey, name, nullptr);
+    tree.getOrCreateChildWithName (SavedState::presetStateType, nullptr)
+        .setProperty (SavedState::currentPresetKey, name, nullptr);
 }
 } // namespace
 
@@ -28,7 +26,8 @@ PresetManager::PresetManager (const juce::AudioProcessor& owner, ParameterState&
       processor (owner),
       state (parameterState)
 {
-    state.withTree ([] (juce::ValueTree& tree) { tree.getOrCreateChildWithName (presetStateType, nullptr); });
+    state.withTree ([] (juce::ValueTree& tree)
+                    { tree.getOrCreateChildWithName (SavedState::presetStateType, nullptr); });
 }
 
 bool PresetManager::savePreset (const juce::File& file)
@@ -67,8 +66,9 @@ bool PresetManager::loadPreset (const juce::String& name, const Files& files)
 
 juce::String PresetManager::getCurrentPreset() const
 {
-    return state.withTree ([] (const juce::ValueTree& tree)
-                           { return tree.getChildWithName (presetStateType)[currentPresetKey].toString(); });
+    return state.withTree (
+        [] (const juce::ValueTree& tree)
+        { return tree.getChildWithName (SavedState::presetStateType)[SavedState::currentPresetKey].toString(); });
 }
 
 // Most of the parameters are nodes that are not in use. They are left out, and come back at their defaults.

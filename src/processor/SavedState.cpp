@@ -1,5 +1,7 @@
 #include "processor/SavedState.h"
 
+#include "core/InletDefinitions.h"
+#include "core/ParameterIds.h"
 #include "core/TextScanner.h"
 #include "processor/PlainXml.h"
 
@@ -54,6 +56,45 @@ juce::ValueTree toCompleteTree (juce::XmlElement& xml, const juce::AudioProcesso
 
     return tree;
 }
+/** The tree with all that the editor and the preset manager may write into it: its text must still be taken then. */
+juce::ValueTree withAllThatThePluginAdds (const juce::ValueTree& tree)
+{
+    static const auto minimapKeys = []
+    {
+        std::vector<juce::Identifier> keys;
+
+        for (const auto& control : BindableIds::all())
+            for (const auto& side : control.sides)
+                keys.emplace_back (side.source + InletDefinitions::minimapSuffix);
+
+        return keys;
+    }();
+
+    auto grown = tree.createCopy();
+    grown.setProperty (InletDefinitions::presetChangeKey, true, nullptr);
+    grown.setProperty (InletDefinitions::showDropBoxKey, 0.0, nullptr);
+
+    for (const auto& key : minimapKeys)
+        grown.setProperty (key, true, nullptr);
+
+    for (int macro = 0; macro < InletDefinitions::macroCount; ++macro)
+    {
+        const auto key = macroLabelKey (macro);
+
+        if (auto label = grown.getChildWithProperty (ParameterState::idKey, key); label.isValid())
+            label.setProperty (key, {}, nullptr);
+        else
+            grown.appendChild (
+                { ParameterState::parameterType, { { ParameterState::idKey, key }, { key, juce::String() } } },
+                nullptr);
+    }
+
+    auto size = grown.getOrCreateChildWithName (lastSizeType, nullptr);
+    size.setProperty (widthKey, 0, nullptr);
+    size.setProperty (heightKey, 0, nullptr);
+    grown.getOrCreateChildWithName (presetStateType, nullptr).setProperty (currentPresetKey, {}, nullptr);
+    return grown;
+}
 } // namespace
 
 void writeBinary (const juce::ValueTree& tree, juce::MemoryBlock& destination)
@@ -74,18 +115,21 @@ std::optional<juce::ValueTree> readBinary (const void* data, int sizeInBytes, co
     const auto length =
         std::min (sizeInBytes - headerSize, static_cast<int> (juce::ByteOrder::littleEndianInt (bytes + 4)));
 
-    if (length <= 0 || ! juce::CharPointer_UTF8::isValidString (bytes + headerSize, length))
+    if (length <= 0)
         return std::nullopt;
 
-    return readXml (juce::String::fromUTF8 (bytes + headerSize, length), processor);
+    // The text ends at its zero byte, as every string of JUCE's does. Whatever it holds, the reader checks.
+    const auto* text = bytes + headerSize;
+    return readXml (juce::String (juce::CharPointer_UTF8 (text), juce::CharPointer_UTF8 (text + length)), processor);
 }
 
 std::optional<juce::ValueTree> readXml (const juce::String& text, const juce::AudioProcessor& processor)
 {
     if (const auto xml = parsePlainXml (text); xml != nullptr && xml->hasTagName (ParameterState::treeType))
-        return toCompleteTree (*xml, processor);
+        if (auto tree = toCompleteTree (*xml, processor); fitsPlainXml (withAllThatThePluginAdds (tree)))
+            return tree;
 
-    // A text refused for its root has put its names into JUCE's list already; no restore follows to sweep them.
+    // A text refused has put its names into JUCE's list already; no restore follows to sweep them.
     juce::StringPool::getGlobalPool().garbageCollect();
     return std::nullopt;
 }

@@ -14,5 +14,9 @@ std::optional<juce::ValueTree> readBinary (const void* data, int sizeInBytes, co
 /** A preset's form: XML text. */
 std::optional<juce::ValueTree> readXml (const juce::String& text, const juce::AudioProcessor& processor);
 
-inline const juce::Identifier lastSizeType = "lastSize";
+/** The editor's last size. */
+inline const juce::Identifier lastSizeType = "lastSize", widthKey = "width", heightKey = "height";
+
+/** The name of the preset last saved or loaded. */
+inline const juce::Identifier presetStateType = "preset_state", currentPresetKey = "CurrentPreset";
 } // namespace Korvanth::SavedState

@@ -214,12 +214,12 @@ void TemplateProcessor::setStateInformation (const void* data, int sizeInBytes)
 
 int TemplateProcessor::getLastEditorWidth()
 {
-    return readEditorSize (parameterState, "width", defaultEditorWidth);
+    return readEditorSize (parameterState, SavedState::widthKey, defaultEditorWidth);
 }
 
 int TemplateProcessor::getLastEditorHeight()
 {
-    return readEditorSize (parameterState, "height", defaultEditorHeight);
+    return readEditorSize (parameterState, SavedState::heightKey, defaultEditorHeight);
 }
 
 void TemplateProcessor::setLastEditorSize (int width, int height)
@@ -228,7 +228,7 @@ void TemplateProcessor::setLastEditorSize (int width, int height)
         [&] (juce::ValueTree& tree)
         {
             auto size = tree.getOrCreateChildWithName (SavedState::lastSizeType, nullptr);
-            size.setProperty ("width", width, nullptr);
-            size.setProperty ("height", height, nullptr);
+            size.setProperty (SavedState::widthKey, width, nullptr);
+            size.setProperty (SavedState::heightKey, height, nullptr);
         });
 }
