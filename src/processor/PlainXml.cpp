@@ -16,7 +16,7 @@ constexpr int deepestNesting = 16;
 /** A tree holds some 13,400 elements of two attributes each. Each element costs JUCE's classes some hundreds of bytes,
     and an element's attributes are set one by one, each after a look through those before it.
 */
-constexpr size_t mostElements = 1 << 16, mostAttributes = 1 << 17;
+constexpr size_t mostElements = 1 << 16, mostAttributes = 1 << 16;
 
 /** A tree holds a few dozen names, and some 390 if the user set every source's minimap. JUCE keeps each name that it
     reads in one sorted list for the whole process, and the longer the list, the longer a new name takes: a text of
@@ -28,7 +28,7 @@ constexpr size_t mostNames = 1024;
     of a text that is not a letter, a digit or one of a few signs. Five labels and a preset's name of a page each hold
     some thousands.
 */
-constexpr size_t mostReferences = 1 << 20;
+constexpr size_t mostReferences = 1 << 19;
 
 /** The names met so far, each with its identifier. Most are those met last: "PARAM", "id", "value". */
 class Names

@@ -304,6 +304,93 @@ TEST_F (Presets, DamagedStatesAndPresetsChangeNothing)
     EXPECT_EQ (saveState (rig), before);
 }
 
+TEST_F (Presets, ATextAtTheLimitsComesBackWholeAfterThePluginHasWrittenAllItCan)
+{
+    // Each a text of so many names, elements or attributes that the plug-in does not know.
+    const std::pair<const char*, std::function<std::string (int)>> fillings[] {
+        { "names",
+          [] (int count)
+          {
+              std::string elements;
+
+              for (int i = 0; i < count; ++i)
+                  elements += "<n" + std::to_string (i) + "/>";
+
+              return elements;
+          } },
+        { "elements",
+          [] (int count)
+          {
+              std::string elements;
+
+              for (int i = 0; i < count; ++i)
+                  elements += "<a/>";
+
+              return elements;
+          } },
+        { "attributes",
+          [] (int count)
+          {
+              std::string elements;
+
+              for (int i = 0; i < count; ++i)
+                  elements += (i % 100 == 0 ? "<a a" : " a") + std::to_string (i % 100) + "=''"
+                              + (i % 100 == 99 || i + 1 == count ? "/>" : "");
+
+              return elements;
+          } },
+    };
+
+    for (const auto& [what, filling] : fillings)
+    {
+        SCOPED_TRACE (what);
+        const auto text = [&filling] (int count)
+        {
+            const auto xml = R"(<valuetree><PARAM id="A.HDR.VLM" value="3"/>)" + filling (count) + "</valuetree>";
+            return asState (String::fromUTF8 (xml.data(), static_cast<int> (xml.size())));
+        };
+
+        // The most that is taken.
+        int taken = 0, refused = 1 << 18;
+
+        while (refused - taken > 1)
+        {
+            const auto middle = (taken + refused) / 2;
+            rig.set (masterVolume, 0);
+            restoreState (rig, text (middle));
+            (rig.get (masterVolume) == 3 ? taken : refused) = middle;
+        }
+
+        restoreState (rig, text (taken));
+        ASSERT_EQ (rig.get (masterVolume), 3);
+
+        rig.state().withTree (
+            [] (juce::ValueTree& tree)
+            {
+                tree.setProperty (InletDefinitions::presetChangeKey, true, nullptr);
+                tree.setProperty (InletDefinitions::showDropBoxKey, 1.0, nullptr);
+
+                for (const auto& control : BindableIds::all())
+                    for (const auto& side : control.sides)
+                        tree.setProperty (side.source + InletDefinitions::minimapSuffix, true, nullptr);
+
+                for (int macro = 0; macro < InletDefinitions::macroCount; ++macro)
+                    tree.appendChild (
+                        { "PARAM", { { "id", macroLabelKey (macro) }, { macroLabelKey (macro), "Low" } } }, nullptr);
+            });
+        rig.processor->setLastEditorSize (1000, 617);
+        ASSERT_TRUE (presets.savePreset (presetFile ("At the limits")));
+
+        randomise (other, 3);
+        restoreState (other, saveState (rig));
+        EXPECT_EQ (other.allValues(), rig.allValues());
+        EXPECT_EQ (other.state().snapshot().getNumProperties(), rig.state().snapshot().getNumProperties());
+        EXPECT_EQ (other.state().snapshot().getNumChildren(), rig.state().snapshot().getNumChildren());
+        EXPECT_EQ (readText (other, macroLabelKey (4)), "Low");
+        EXPECT_EQ (other.processor->getPresetManager().getCurrentPreset(), "At the limits");
+    }
+}
+
 TEST_F (Presets, AFailedSaveKeepsTheOldName)
 {
     ASSERT_TRUE (presets.savePreset (presetFile ("Old")));
