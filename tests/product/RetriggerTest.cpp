@@ -7,12 +7,11 @@ using namespace Korvanth::Testing;
 
 namespace
 {
-constexpr double bpm = 120.0;
 constexpr auto quiet = 0.01f;
 
 /** LFO 1 rises in a straight line, and half its value is a utility's volume, whose gain is twice that up to unity:
     the gain is the LFO's phase. */
-juce::MemoryBlock lfoOnVolume (bool isTempoLocked, bool isOneShot)
+juce::MemoryBlock lfoOnVolume (bool isTempoLocked, bool isOneShot, double rate = 0.4)
 {
     juce::XmlElement tree ("valuetree");
 
@@ -33,6 +32,7 @@ juce::MemoryBlock lfoOnVolume (bool isTempoLocked, bool isOneShot)
 
     set ("G_0BGC.TMPLCK", isTempoLocked ? 1.0 : 0.0);
     set ("G_0BGC.SINGLE", isOneShot ? 1.0 : 0.0);
+    set ("G_0BGC.RATE", rate);
     set ("C0_LSTBX.COUNT", 1.0);
     set ("I0_C0_IN.CHCES", 6.0);
     set ("I0_C0_UT.SLCT", 0.0);
@@ -63,14 +63,21 @@ public:
         plugin->prepareToPlay (sampleRate, blockSize);
     }
 
-    /** The least and the greatest gain of one block. */
-    juce::Range<float> play (bool withNote = false)
+    struct Gains
     {
-        juce::AudioBuffer<float> audio (2, blockSize);
+        float least, greatest, last;
+    };
+
+    /** Plays a block of the prepared size. */
+    Gains play (bool withNote = false) { return play (blockSize, withNote); }
+
+    Gains play (int samples, bool withNote = false)
+    {
+        juce::AudioBuffer<float> audio (2, samples);
         juce::MidiBuffer midi;
 
         for (int channel = 0; channel < audio.getNumChannels(); ++channel)
-            juce::FloatVectorOperations::fill (audio.getWritePointer (channel), quiet, blockSize);
+            juce::FloatVectorOperations::fill (audio.getWritePointer (channel), quiet, samples);
 
         if (withNote)
             midi.addEvent (juce::MidiMessage::noteOn (1, 0, 1.0f), 0);
@@ -82,13 +89,22 @@ public:
         plugin->processBlock (audio, midi);
 
         if (isPlaying)
-            ppqPosition += blockSize / sampleRate * bpm / 60.0;
+            ppqPosition += samples / sampleRate * bpm / 60.0;
 
-        const auto range = audio.findMinMax (0, 0, blockSize);
-        return { range.getStart() / quiet, range.getEnd() / quiet };
+        const auto range = audio.findMinMax (0, 0, samples);
+        return { range.getStart() / quiet, range.getEnd() / quiet, audio.getSample (0, samples - 1) / quiet };
+    }
+
+    /** Reaches the plug-in with the next block. */
+    void set (const juce::String& parameterName, float value)
+    {
+        for (auto* parameter : plugin->getParameters())
+            if (parameter->getName (100) == parameterName)
+                parameter->setValue (value);
     }
 
     LoadedPlugin plugin;
+    double bpm = 120.0;
     double ppqPosition = 0.0;
     bool isPlaying = true;
 
@@ -159,8 +175,8 @@ TEST (Module, KeepsEachLfosRetriggerWhenTheHostPreparesAgain)
             }
 
             const auto gain = host.play();
-            EXPECT_NEAR (gain.getStart(), phase, 1.0e-3);
-            EXPECT_NEAR (gain.getEnd(), phase, 1.0e-3);
+            EXPECT_NEAR (gain.least, phase, 1.0e-3);
+            EXPECT_NEAR (gain.greatest, phase, 1.0e-3);
         }
     }
 }
