@@ -8,6 +8,10 @@ namespace
 {
 constexpr auto cycleEndPhase = 0.9875f;
 constexpr auto oneShotHoldPhase = 0.9999f;
+
+// A host that plays on moves on by one block, of at most the prepared length. Twice that leaves room for rounding and
+// for a change of tempo; a move further on is a jump, unless it stays within one cycle.
+constexpr auto longestMoveInBlocks = 2.0f;
 } // namespace
 
 void BezierGraphProcessor::addParameters (ParameterList& list) const
@@ -25,15 +29,17 @@ void BezierGraphProcessor::prepare (ParameterState& state, const juce::dsp::Proc
 {
     curve.prepare (state, spec);
     controls.prepare (state);
+    longestBlock = static_cast<float> (spec.maximumBlockSize / spec.sampleRate);
 }
 
 void BezierGraphProcessor::settle (float ppqPosition, bool notePlayed, const ModulationContext& context) noexcept
 {
     controls.settle (context);
+    loseTrack();
     locate (ppqPosition, notePlayed);
 
     // The rate may still move from one call to the next, so this block's update decides whether the shot has run out.
-    if (hasRunOut())
+    if (hasRunOut (phase >= cycleEndPhase))
         phase = oneShotHoldPhase;
 
     curve.settle (legalPhase());
@@ -45,11 +51,15 @@ void BezierGraphProcessor::update (float ppqPosition, bool notePlayed, const Mod
     controls.updateModulation (context);
     locate (ppqPosition, notePlayed);
 
+    // A block may step over the last stretch of the cycle. The context still holds the tempo of the last block.
+    const auto lastPpqPosition = std::exchange (lastPosition, ppqPosition);
+    const auto hasMetEnd = phase >= cycleEndPhase || hasPlayedPastEnd (lastPpqPosition, ppqPosition, context.bpm);
+
     // A locked LFO runs one cycle from where it was retriggered, and then falls back onto the host's grid.
-    if (settings.tempoLock && phase >= cycleEndPhase && phaseOrigin >= 0.0f)
+    if (settings.tempoLock && hasMetEnd && phaseOrigin >= 0.0f)
         returnToGrid();
 
-    holdIfFinished();
+    holdIfFinished (hasMetEnd);
 }
 
 void BezierGraphProcessor::locate (float ppqPosition, bool notePlayed) noexcept
@@ -67,17 +77,33 @@ void BezierGraphProcessor::locate (float ppqPosition, bool notePlayed) noexcept
         returnToGrid();
 
     cycleLength = settings.cycleLength();
-    phase = std::fmod (ppqPosition - phaseOrigin, cycleLength) / cycleLength;
+    phase = phaseAt (ppqPosition);
 }
 
-bool BezierGraphProcessor::hasRunOut() const noexcept
+bool BezierGraphProcessor::hasPlayedPastEnd (std::optional<float> lastPpqPosition, float ppqPosition,
+                                             float bpm) const noexcept
 {
-    return settings.oneShot && (oneShotFinished || phase >= cycleEndPhase);
+    // After a retrigger in this block, nothing of the new cycle lies behind.
+    if (! lastPpqPosition.has_value() || *lastPpqPosition < phaseOrigin)
+        return false;
+
+    const auto moved = ppqPosition - *lastPpqPosition;
+    const auto reach = std::max (cycleLength, longestMoveInBlocks * longestBlock * bpm / 60.0f);
+
+    if (! (moved > 0.0f && moved < reach))
+        return false;
+
+    return moved >= cycleLength || phaseAt (*lastPpqPosition) > phase;
 }
 
-void BezierGraphProcessor::holdIfFinished() noexcept
+bool BezierGraphProcessor::hasRunOut (bool hasMetEnd) const noexcept
 {
-    oneShotFinished = hasRunOut();
+    return settings.oneShot && (oneShotFinished || hasMetEnd);
+}
+
+void BezierGraphProcessor::holdIfFinished (bool hasMetEnd) noexcept
+{
+    oneShotFinished = hasRunOut (hasMetEnd);
 
     if (oneShotFinished)
         phase = oneShotHoldPhase;

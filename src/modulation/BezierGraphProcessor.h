@@ -21,6 +21,9 @@ public:
         oneShotFinished = false;
     }
 
+    /** Forgets where the host stood in the last block, since it has not played on from there. */
+    void loseTrack() noexcept { lastPosition.reset(); }
+
     /** Takes up the curve and the controls at once, from where the LFO stands. It may be called repeatedly. */
     void settle (float ppqPosition, bool notePlayed, const ModulationContext& context) noexcept;
 
@@ -33,8 +36,14 @@ public:
 private:
     void returnToGrid() noexcept { phaseOrigin = 0.0f; }
     void locate (float ppqPosition, bool notePlayed) noexcept;
-    bool hasRunOut() const noexcept;
-    void holdIfFinished() noexcept;
+    float phaseAt (float ppqPosition) const noexcept
+    {
+        return std::fmod (ppqPosition - phaseOrigin, cycleLength) / cycleLength;
+    }
+    /** Whether the host has played on from where it stood in the last block to or past the end of a cycle. */
+    bool hasPlayedPastEnd (std::optional<float> lastPpqPosition, float ppqPosition, float bpm) const noexcept;
+    bool hasRunOut (bool hasMetEnd) const noexcept;
+    void holdIfFinished (bool hasMetEnd) noexcept;
     float legalPhase() const noexcept { return std::isnan (phase) ? 0.0f : clamp01 (phase); }
 
     int graphIndex;
@@ -46,5 +55,8 @@ private:
     float phaseOrigin = 0.0f; // quarter notes
     float phase = 0.0f;
     bool oneShotFinished = false;
+
+    std::optional<float> lastPosition; // quarter notes, while the host plays on
+    float longestBlock = 0.0f;         // seconds
 };
 } // namespace Korvanth

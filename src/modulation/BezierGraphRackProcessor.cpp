@@ -48,6 +48,12 @@ void BezierGraphRackProcessor::startOver() noexcept
         graph.startOver();
 }
 
+void BezierGraphRackProcessor::loseTrack() noexcept
+{
+    for (auto& graph : graphs)
+        graph.loseTrack();
+}
+
 void BezierGraphRackProcessor::settle (float ppqPosition, Notes notes, const ModulationContext& context) noexcept
 {
     for (size_t i = 0; i < graphs.size(); ++i)

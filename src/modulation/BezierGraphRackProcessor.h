@@ -21,6 +21,7 @@ public:
     void addParameters (ParameterList& list) const;
     void prepare (ParameterState& state, const juce::dsp::ProcessSpec& spec);
     void startOver() noexcept;
+    void loseTrack() noexcept;
     void settle (float ppqPosition, Notes notes, const ModulationContext& context) noexcept;
     void updateGraphs (float ppqPosition, Notes notes, const ModulationContext& context) noexcept;
     void publish (ModulationContext& context) noexcept;

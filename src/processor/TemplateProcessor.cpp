@@ -158,6 +158,10 @@ void TemplateProcessor::settleIfDue (const Transport& transport, Notes notes) no
     if (verdict.isRestoredPatch)
         curveRack.startOver();
 
+    // Only a host that has played on from the last block can have carried an LFO past the end of its cycle.
+    if (! verdict.keepsPlaying || verdict.isRestored)
+        curveRack.loseTrack();
+
     if (! verdict.isStart)
         return;
 
