@@ -6,9 +6,6 @@ namespace Korvanth
 {
 namespace
 {
-/** Some twenty times the size of a preset with nothing pruned. */
-constexpr juce::int64 largestFileSize = 16 << 20;
-
 juce::File createFolderUnder (juce::File::SpecialLocationType location, const char* folderName)
 {
     const auto base = juce::File::getSpecialLocation (location);
@@ -108,7 +105,8 @@ juce::String PresetFolders::readPreset (const Files& files, const juce::String& 
         return {};
 
     const auto size = found->second.getSize();
-    return size > 0 && size <= largestFileSize ? found->second.loadFileAsString() : juce::String();
+    return size > 0 && size <= static_cast<juce::int64> (largestText) ? found->second.loadFileAsString()
+                                                                      : juce::String();
 }
 
 bool PresetFolders::writePreset (const juce::File& file, const juce::String& text)

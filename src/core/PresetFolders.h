@@ -14,6 +14,11 @@ class PresetFolders
 public:
     using Sort = void (*) (juce::StringArray&);
 
+    /** The most that a preset's file may hold: as much as a host hands back of a state, less JUCE's part in it. So a
+        preset holds all that a state can.
+    */
+    static constexpr size_t largestText = (100 << 20) - 1024;
+
     /** One sub-menu of a preset menu. */
     struct Folder
     {

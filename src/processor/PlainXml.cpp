@@ -24,11 +24,14 @@ constexpr size_t mostElements = 1 << 16, mostAttributes = 1 << 16;
 */
 constexpr size_t mostNames = 1024;
 
-/** The references that a text holds, and will hold once written again: JUCE writes a reference for every character
-    of a text that is not a letter, a digit or one of a few signs. Five labels and a preset's name of a page each hold
-    some thousands.
+/** The plug-in's longest names have some 30 bytes. JUCE compares a new name with others character by character. */
+constexpr size_t longestName = 256;
+
+/** The references that a text holds outside the values of free text, and will hold once written again: JUCE writes a
+    reference for every character of a value that is not a letter, a digit or one of a few signs. A tree holds none
+    but in its free texts, whose references cost no more to read than their other characters.
 */
-constexpr size_t mostReferences = 1 << 19;
+constexpr size_t mostReferences = 1 << 16;
 
 /** The names met so far, each with its identifier. Most are those met last: "PARAM", "id", "value". */
 class Names
@@ -188,7 +191,7 @@ std::optional<std::pair<Reference, size_t>> readReference (std::string_view text
 class Reader
 {
 public:
-    explicit Reader (std::string_view text) : scanner (text) {}
+    Reader (std::string_view text, FreeTexts texts) : scanner (text), freeTexts (texts) {}
 
     std::unique_ptr<juce::XmlElement> readDocument()
     {
@@ -208,7 +211,8 @@ private:
     const juce::Identifier* takeName()
     {
         const auto name = scanner.takeWhile (isNameCharacter);
-        return name.empty() || ! isNameStart (name.front()) ? nullptr : extent.addName (name);
+        return name.empty() || name.size() > longestName || ! isNameStart (name.front()) ? nullptr
+                                                                                         : extent.addName (name);
     }
 
     bool skipComments()
@@ -273,7 +277,8 @@ private:
     {
         const auto* name = extent.addAttribute() ? takeName() : nullptr;
         const auto quoted = name != nullptr && scanner.take ("=") ? scanner.takeQuoted() : std::nullopt;
-        const auto value = quoted.has_value() ? readValue (*quoted) : std::nullopt;
+        const auto isFreeText = name != nullptr && std::ranges::find (freeTexts, *name) != freeTexts.end();
+        const auto value = quoted.has_value() ? readValue (*quoted, isFreeText) : std::nullopt;
 
         if (! value.has_value())
             return false;
@@ -285,7 +290,7 @@ private:
     }
 
     /** Nothing if it holds a reference that is no character's, or one too many. */
-    std::optional<std::string> readValue (std::string_view quoted)
+    std::optional<std::string> readValue (std::string_view quoted, bool isFreeText)
     {
         std::string value;
         value.reserve (quoted.size());
@@ -312,7 +317,7 @@ private:
             quoted.remove_prefix (character.length);
         }
 
-        return extent.addReferences (references) ? std::optional (std::move (value)) : std::nullopt;
+        return isFreeText || extent.addReferences (references) ? std::optional (std::move (value)) : std::nullopt;
     }
 
     /** JUCE would keep two attributes of one name, and a save would write back only one of them. */
@@ -323,41 +328,83 @@ private:
     }
 
     TextScanner scanner;
+    FreeTexts freeTexts;
     Extent extent;
 
     /** Those of the element being read, whose children come after them. */
     std::vector<const juce::Identifier*> attributeNames;
 };
 
-bool measure (const juce::ValueTree& tree, int depth, Extent& extent)
+/** The bytes in which JUCE's writer writes a value, at the most. */
+size_t writtenLength (const juce::var& value)
 {
-    if (depth > deepestNesting || ! extent.addElement()
-        || extent.addName (tree.getType().getCharPointer().getAddress()) == nullptr)
+    constexpr size_t longestNumber = 32; // "-1.7976931348623157e+308" has 24
+
+    if (! value.isString())
+        return longestNumber;
+
+    size_t length = 0;
+
+    for (auto next = value.toString().getCharPointer(); ! next.isEmpty();)
+    {
+        const auto code = static_cast<juce::uint32> (next.getAndAdvance());
+
+        if (code < 0x80 && isWrittenAsItIs (static_cast<char> (code)))
+            length += 1;
+        else if (code == '&' || code == '"' || code == '<' || code == '>')
+            length += 6; // "&quot;" is the longest
+        else
+            length += 3 + std::to_string (code).size(); // "&#", the code and ";"
+    }
+
+    return length;
+}
+
+/** Counts a tree as a text would hold it, and the bytes of that text as a preset's, the longer form, at the most: a
+    line each, indented, and an attribute on a line of its own where JUCE wraps a long line.
+*/
+bool measure (const juce::ValueTree& tree, int depth, Extent& extent, size_t& bytes)
+{
+    const auto type = tree.getType().getCharPointer().getAddress();
+    const auto typeLength = std::string_view (type).size();
+    const auto indent = 2 * static_cast<size_t> (depth);
+
+    // The root lies at depth 0 here.
+    if (depth >= deepestNesting || ! extent.addElement() || extent.addName (type) == nullptr)
         return false;
 
+    bytes += 2 * (indent + typeLength) + 9; // "<", "/>" or "></", ">", and the line ends
+
     for (int i = 0; i < tree.getNumProperties(); ++i)
-        if (! extent.addAttribute()
-            || extent.addName (tree.getPropertyName (i).getCharPointer().getAddress()) == nullptr)
+    {
+        const auto name = tree.getPropertyName (i);
+
+        if (! extent.addAttribute() || extent.addName (name.getCharPointer().getAddress()) == nullptr)
             return false;
 
+        bytes += indent + typeLength + 8 + name.toString().getNumBytesAsUTF8() + writtenLength (tree[name]);
+    }
+
     for (const auto& child : tree)
-        if (! measure (child, depth + 1, extent))
+        if (! measure (child, depth + 1, extent, bytes))
             return false;
 
     return true;
 }
 } // namespace
 
-std::unique_ptr<juce::XmlElement> parsePlainXml (const juce::String& text)
+std::unique_ptr<juce::XmlElement> parsePlainXml (const juce::String& text, FreeTexts freeTexts)
 {
     const std::string_view bytes = text.toRawUTF8();
-    return Utf8::isWellFormed (bytes) ? Reader (bytes).readDocument() : nullptr;
+    return Utf8::isWellFormed (bytes) ? Reader (bytes, freeTexts).readDocument() : nullptr;
 }
 
 // A tree holds no more references than the text that it came from.
-bool fitsPlainXml (const juce::ValueTree& tree)
+bool fitsPlainXml (const juce::ValueTree& tree, size_t mostBytes)
 {
+    constexpr size_t header = 42; // <?xml version="1.0" encoding="UTF-8"?> and two line ends
     Extent extent;
-    return measure (tree, 1, extent);
+    size_t bytes = header;
+    return measure (tree, 0, extent, bytes) && bytes <= mostBytes;
 }
 } // namespace Korvanth

@@ -56,8 +56,16 @@ bool PresetManager::loadPreset (const juce::String& name, const Files& files)
     const auto size = state.withTree ([] (const juce::ValueTree& present)
                                       { return present.getChildWithName (SavedState::lastSizeType).createCopy(); });
 
+    // Only the size: what else the child holds came with another text, and was counted as part of that one.
     if (size.isValid())
-        tree->getOrCreateChildWithName (SavedState::lastSizeType, nullptr).copyPropertiesFrom (size, nullptr);
+    {
+        auto target = tree->getOrCreateChildWithName (SavedState::lastSizeType, nullptr);
+        target.removeAllProperties (nullptr);
+
+        for (const auto& key : { SavedState::widthKey, SavedState::heightKey })
+            if (size.hasProperty (key))
+                target.setProperty (key, static_cast<int> (size[key]), nullptr);
+    }
 
     setCurrentPreset (*tree, name);
     state.restore (*tree);

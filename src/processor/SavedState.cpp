@@ -2,6 +2,7 @@
 
 #include "core/InletDefinitions.h"
 #include "core/ParameterIds.h"
+#include "core/PresetFolders.h"
 #include "core/TextScanner.h"
 #include "processor/PlainXml.h"
 
@@ -56,6 +57,13 @@ juce::ValueTree toCompleteTree (juce::XmlElement& xml, const juce::AudioProcesso
 
     return tree;
 }
+/** Sets a property that the tree does not have yet. */
+void addProperty (juce::ValueTree& tree, const juce::Identifier& key, const juce::var& value)
+{
+    if (! tree.hasProperty (key))
+        tree.setProperty (key, value, nullptr);
+}
+
 /** The tree with all that the editor and the preset manager may write into it: its text must still be taken then. */
 juce::ValueTree withAllThatThePluginAdds (const juce::ValueTree& tree)
 {
@@ -70,19 +78,21 @@ juce::ValueTree withAllThatThePluginAdds (const juce::ValueTree& tree)
         return keys;
     }();
 
+    constexpr auto longestSize = std::numeric_limits<int>::min(); // in writing
+
     auto grown = tree.createCopy();
-    grown.setProperty (InletDefinitions::presetChangeKey, true, nullptr);
-    grown.setProperty (InletDefinitions::showDropBoxKey, 0.0, nullptr);
+    addProperty (grown, InletDefinitions::presetChangeKey, true);
+    addProperty (grown, InletDefinitions::showDropBoxKey, 0.0);
 
     for (const auto& key : minimapKeys)
-        grown.setProperty (key, true, nullptr);
+        addProperty (grown, key, true);
 
     for (int macro = 0; macro < InletDefinitions::macroCount; ++macro)
     {
         const auto key = macroLabelKey (macro);
 
         if (auto label = grown.getChildWithProperty (ParameterState::idKey, key); label.isValid())
-            label.setProperty (key, {}, nullptr);
+            addProperty (label, key, juce::String());
         else
             grown.appendChild (
                 { ParameterState::parameterType, { { ParameterState::idKey, key }, { key, juce::String() } } },
@@ -90,9 +100,10 @@ juce::ValueTree withAllThatThePluginAdds (const juce::ValueTree& tree)
     }
 
     auto size = grown.getOrCreateChildWithName (lastSizeType, nullptr);
-    size.setProperty (widthKey, 0, nullptr);
-    size.setProperty (heightKey, 0, nullptr);
-    grown.getOrCreateChildWithName (presetStateType, nullptr).setProperty (currentPresetKey, {}, nullptr);
+    addProperty (size, widthKey, longestSize);
+    addProperty (size, heightKey, longestSize);
+    auto preset = grown.getOrCreateChildWithName (presetStateType, nullptr);
+    addProperty (preset, currentPresetKey, juce::String());
     return grown;
 }
 } // namespace
@@ -125,8 +136,20 @@ std::optional<juce::ValueTree> readBinary (const void* data, int sizeInBytes, co
 
 std::optional<juce::ValueTree> readXml (const juce::String& text, const juce::AudioProcessor& processor)
 {
-    if (const auto xml = parsePlainXml (text); xml != nullptr && xml->hasTagName (ParameterState::treeType))
-        if (auto tree = toCompleteTree (*xml, processor); fitsPlainXml (withAllThatThePluginAdds (tree)))
+    // The labels and the preset's name hold what the user typed.
+    static const auto freeTexts = []
+    {
+        std::vector<juce::Identifier> keys { currentPresetKey };
+
+        for (int macro = 0; macro < InletDefinitions::macroCount; ++macro)
+            keys.emplace_back (macroLabelKey (macro));
+
+        return keys;
+    }();
+
+    if (const auto xml = parsePlainXml (text, freeTexts); xml != nullptr && xml->hasTagName (ParameterState::treeType))
+        if (auto tree = toCompleteTree (*xml, processor);
+            fitsPlainXml (withAllThatThePluginAdds (tree), PresetFolders::largestText))
             return tree;
 
     // A text refused has put its names into JUCE's list already; no restore follows to sweep them.

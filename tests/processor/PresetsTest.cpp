@@ -306,7 +306,7 @@ TEST_F (Presets, DamagedStatesAndPresetsChangeNothing)
 
 TEST_F (Presets, ATextAtTheLimitsComesBackWholeAfterThePluginHasWrittenAllItCan)
 {
-    // Each a text of so many names, elements or attributes that the plug-in does not know.
+    // Each a text of so many names, elements, attributes or references that the plug-in does not know.
     const std::pair<const char*, std::function<std::string (int)>> fillings[] {
         { "names",
           [] (int count)
@@ -339,7 +339,21 @@ TEST_F (Presets, ATextAtTheLimitsComesBackWholeAfterThePluginHasWrittenAllItCan)
 
               return elements;
           } },
+        { "references",
+          [] (int count)
+          {
+              std::string value;
+
+              for (int i = 0; i < count; ++i)
+                  value += "&amp;";
+
+              return "<a b='" + value + "'/>";
+          } },
     };
+
+    // The labels and the preset's name hold what the user typed, of which JUCE writes some characters as references.
+    const String typed = juce::CharPointer_UTF8 ("Low & w\xc3\xaf"
+                                                 "de");
 
     for (const auto& [what, filling] : fillings)
     {
@@ -365,7 +379,7 @@ TEST_F (Presets, ATextAtTheLimitsComesBackWholeAfterThePluginHasWrittenAllItCan)
         ASSERT_EQ (rig.get (masterVolume), 3);
 
         rig.state().withTree (
-            [] (juce::ValueTree& tree)
+            [&typed] (juce::ValueTree& tree)
             {
                 tree.setProperty (InletDefinitions::presetChangeKey, true, nullptr);
                 tree.setProperty (InletDefinitions::showDropBoxKey, 1.0, nullptr);
@@ -376,19 +390,31 @@ TEST_F (Presets, ATextAtTheLimitsComesBackWholeAfterThePluginHasWrittenAllItCan)
 
                 for (int macro = 0; macro < InletDefinitions::macroCount; ++macro)
                     tree.appendChild (
-                        { "PARAM", { { "id", macroLabelKey (macro) }, { macroLabelKey (macro), "Low" } } }, nullptr);
+                        { "PARAM", { { "id", macroLabelKey (macro) }, { macroLabelKey (macro), typed } } }, nullptr);
             });
         rig.processor->setLastEditorSize (1000, 617);
-        ASSERT_TRUE (presets.savePreset (presetFile ("At the limits")));
+        ASSERT_TRUE (presets.savePreset (presetFile (typed)));
 
         randomise (other, 3);
         restoreState (other, saveState (rig));
         EXPECT_EQ (other.allValues(), rig.allValues());
         EXPECT_EQ (other.state().snapshot().getNumProperties(), rig.state().snapshot().getNumProperties());
         EXPECT_EQ (other.state().snapshot().getNumChildren(), rig.state().snapshot().getNumChildren());
-        EXPECT_EQ (readText (other, macroLabelKey (4)), "Low");
-        EXPECT_EQ (other.processor->getPresetManager().getCurrentPreset(), "At the limits");
+        EXPECT_EQ (readText (other, macroLabelKey (4)), typed);
+        EXPECT_EQ (other.processor->getPresetManager().getCurrentPreset(), typed);
     }
+}
+
+TEST_F (Presets, APresetKeepsOnlyTheWindowsSizeOfThePatchBefore)
+{
+    ASSERT_TRUE (presets.savePreset (presetFile ("Plain")));
+    restoreState (rig, asState (R"(<valuetree><lastSize width="900" height="600" s0="" s1=""/></valuetree>)"));
+    ASSERT_TRUE (presets.loadPreset ("Plain"));
+
+    const auto size = rig.state().snapshot().getChildWithName ("lastSize");
+    EXPECT_EQ (size.getNumProperties(), 2);
+    EXPECT_EQ (std::pair (rig.processor->getLastEditorWidth(), rig.processor->getLastEditorHeight()),
+               std::pair (900, 600));
 }
 
 TEST_F (Presets, AFailedSaveKeepsTheOldName)
