@@ -9,8 +9,8 @@ namespace
 constexpr auto cycleEndPhase = 0.9875f;
 constexpr auto oneShotHoldPhase = 0.9999f;
 
-// A host that plays on moves on by one block, of at most the prepared length. Twice that leaves room for rounding and
-// for a change of tempo; a move further on is a jump, unless it stays within one cycle.
+// A host that plays on moves on by the length of the block before. Twice that leaves room for rounding and for a
+// change of tempo; a move further on is a jump, unless it stays within one cycle.
 constexpr auto longestMoveInBlocks = 2.0f;
 } // namespace
 
@@ -29,7 +29,6 @@ void BezierGraphProcessor::prepare (ParameterState& state, const juce::dsp::Proc
 {
     curve.prepare (state, spec);
     controls.prepare (state);
-    longestBlock = static_cast<float> (spec.maximumBlockSize / spec.sampleRate);
 }
 
 void BezierGraphProcessor::settle (float ppqPosition, bool notePlayed, const ModulationContext& context) noexcept
@@ -45,15 +44,17 @@ void BezierGraphProcessor::settle (float ppqPosition, bool notePlayed, const Mod
     curve.settle (legalPhase());
 }
 
-void BezierGraphProcessor::update (float ppqPosition, bool notePlayed, const ModulationContext& context) noexcept
+void BezierGraphProcessor::update (float ppqPosition, float blockLength, bool notePlayed,
+                                   const ModulationContext& context) noexcept
 {
     curve.refresh();
     controls.updateModulation (context);
     locate (ppqPosition, notePlayed);
 
-    // A block may step over the last stretch of the cycle. The context still holds the tempo of the last block.
+    // A block may step over the last stretch of the cycle.
     const auto lastPpqPosition = std::exchange (lastPosition, ppqPosition);
-    const auto hasMetEnd = phase >= cycleEndPhase || hasPlayedPastEnd (lastPpqPosition, ppqPosition, context.bpm);
+    const auto lastLength = std::exchange (lastBlockLength, blockLength);
+    const auto hasMetEnd = phase >= cycleEndPhase || hasPlayedPastEnd (lastPpqPosition, lastLength, ppqPosition);
 
     // A locked LFO runs one cycle from where it was retriggered, and then falls back onto the host's grid.
     if (settings.tempoLock && hasMetEnd && phaseOrigin >= 0.0f)
@@ -80,15 +81,15 @@ void BezierGraphProcessor::locate (float ppqPosition, bool notePlayed) noexcept
     phase = phaseAt (ppqPosition);
 }
 
-bool BezierGraphProcessor::hasPlayedPastEnd (std::optional<float> lastPpqPosition, float ppqPosition,
-                                             float bpm) const noexcept
+bool BezierGraphProcessor::hasPlayedPastEnd (std::optional<float> lastPpqPosition, float lastLength,
+                                             float ppqPosition) const noexcept
 {
     // After a retrigger in this block, nothing of the new cycle lies behind.
     if (! lastPpqPosition.has_value() || *lastPpqPosition < phaseOrigin)
         return false;
 
     const auto moved = ppqPosition - *lastPpqPosition;
-    const auto reach = std::max (cycleLength, longestMoveInBlocks * longestBlock * bpm / 60.0f);
+    const auto reach = std::max (cycleLength, longestMoveInBlocks * lastLength);
 
     if (! (moved > 0.0f && moved < reach))
         return false;

@@ -27,8 +27,10 @@ public:
     /** Takes up the curve and the controls at once, from where the LFO stands. It may be called repeatedly. */
     void settle (float ppqPosition, bool notePlayed, const ModulationContext& context) noexcept;
 
-    /** Call once a block. The flag says whether the block holds a note-on of this LFO's note. */
-    void update (float ppqPosition, bool notePlayed, const ModulationContext& context) noexcept;
+    /** Call once a block, which lasts so many quarter notes while the host plays. The flag says whether the block
+        holds a note-on of this LFO's note.
+    */
+    void update (float ppqPosition, float blockLength, bool notePlayed, const ModulationContext& context) noexcept;
 
     /** Hands this block's output to the bindings, which read it in the next. */
     void publish (ModulationContext& context) noexcept;
@@ -41,7 +43,7 @@ private:
         return std::fmod (ppqPosition - phaseOrigin, cycleLength) / cycleLength;
     }
     /** Whether the host has played on from where it stood in the last block to or past the end of a cycle. */
-    bool hasPlayedPastEnd (std::optional<float> lastPpqPosition, float ppqPosition, float bpm) const noexcept;
+    bool hasPlayedPastEnd (std::optional<float> lastPpqPosition, float lastLength, float ppqPosition) const noexcept;
     bool hasRunOut (bool hasMetEnd) const noexcept;
     void holdIfFinished (bool hasMetEnd) noexcept;
     float legalPhase() const noexcept { return std::isnan (phase) ? 0.0f : clamp01 (phase); }
@@ -57,6 +59,6 @@ private:
     bool oneShotFinished = false;
 
     std::optional<float> lastPosition; // quarter notes, while the host plays on
-    float longestBlock = 0.0f;         // seconds
+    float lastBlockLength = 0.0f;      // quarter notes
 };
 } // namespace Korvanth

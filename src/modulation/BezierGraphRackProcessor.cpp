@@ -60,10 +60,11 @@ void BezierGraphRackProcessor::settle (float ppqPosition, Notes notes, const Mod
         graphs[i].settle (ppqPosition, notes[i], context);
 }
 
-void BezierGraphRackProcessor::updateGraphs (float ppqPosition, Notes notes, const ModulationContext& context) noexcept
+void BezierGraphRackProcessor::updateGraphs (float ppqPosition, float blockLength, Notes notes,
+                                             const ModulationContext& context) noexcept
 {
     for (size_t i = 0; i < graphs.size(); ++i)
-        graphs[i].update (ppqPosition, notes[i], context);
+        graphs[i].update (ppqPosition, blockLength, notes[i], context);
 }
 
 void BezierGraphRackProcessor::publish (ModulationContext& context) noexcept

@@ -23,7 +23,7 @@ public:
     void startOver() noexcept;
     void loseTrack() noexcept;
     void settle (float ppqPosition, Notes notes, const ModulationContext& context) noexcept;
-    void updateGraphs (float ppqPosition, Notes notes, const ModulationContext& context) noexcept;
+    void updateGraphs (float ppqPosition, float blockLength, Notes notes, const ModulationContext& context) noexcept;
     void publish (ModulationContext& context) noexcept;
 
 private:

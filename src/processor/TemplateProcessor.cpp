@@ -129,7 +129,7 @@ void TemplateProcessor::processPiece (StereoBlock block, const Transport& transp
     silenceNonFiniteSamples (block);
     settleIfDue (transport, notes);
     transitionStage.process (block);
-    updateControlState (transport, notes);
+    updateControlState (transport, static_cast<int> (block.getNumSamples()), notes);
     refreshModulationContext (transport);
 
     if (! transport.isPlaying)
@@ -186,12 +186,13 @@ void TemplateProcessor::settleSources (float ppqPosition, Notes notes) noexcept
     }
 }
 
-void TemplateProcessor::updateControlState (const Transport& transport, Notes notes) noexcept
+void TemplateProcessor::updateControlState (const Transport& transport, int samples, Notes notes) noexcept
 {
     masterSection.updateParameters();
     macroRack.updateModulation (modulationContext);
     chainA.updateParameters (transport, modulationContext);
-    curveRack.updateGraphs (static_cast<float> (transport.ppqPosition), notes, modulationContext);
+    const auto quarterNotes = static_cast<float> (samples / preparedSpec->sampleRate * transport.bpm / 60.0);
+    curveRack.updateGraphs (static_cast<float> (transport.ppqPosition), quarterNotes, notes, modulationContext);
     chainB.updateParameters (transport, modulationContext);
     mixSection.updateParameters (modulationContext);
     transitionStage.updateState (modulationContext);

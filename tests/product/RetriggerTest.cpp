@@ -320,3 +320,21 @@ TEST (Module, EndsAnLfosCycleInBlocksOfAnySize)
         }
     }
 }
+
+TEST (Module, EndsNoOneShotWhenTheHostJumpsOverItsEnd)
+{
+    // A cycle of a quarter of a quarter note, in blocks far shorter than the host prepared for.
+    constexpr double cycle = 0.25, jumpedTo = 0.4;
+    constexpr int blockSize = 512;
+
+    Workstation host (lfoOnVolume (true, true, 0.8));
+    host.prepare (48000.0, 4096);
+
+    while (host.ppqPosition < 0.1)
+        host.play (blockSize);
+
+    // The block after the jump is heard in the one after it.
+    host.ppqPosition = jumpedTo;
+    host.play (blockSize);
+    EXPECT_NEAR (host.play (blockSize).last, std::fmod (jumpedTo, cycle) / cycle, 0.01);
+}
