@@ -111,7 +111,8 @@ juce::String PresetFolders::readPreset (const Files& files, const juce::String& 
 
 bool PresetFolders::writePreset (const juce::File& file, const juce::String& text)
 {
-    if (file == juce::File() || file.isDirectory())
+    // Such a file would not be read again.
+    if (file == juce::File() || file.isDirectory() || text.getNumBytesAsUTF8() > largestText)
         return false;
 
     const juce::TemporaryFile temporary (file, juce::TemporaryFile::useHiddenFile);

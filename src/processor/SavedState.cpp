@@ -57,19 +57,25 @@ juce::ValueTree toCompleteTree (juce::XmlElement& xml, const juce::AudioProcesso
 
     return tree;
 }
-/** Sets a property that the tree does not have yet. */
-void addProperty (juce::ValueTree& tree, const juce::Identifier& key, const juce::var& value)
+
+/** Gives a property a text of at least so many characters, each written at its longest. */
+void reserveText (juce::ValueTree& tree, const juce::Identifier& key, int characters)
 {
-    if (! tree.hasProperty (key))
-        tree.setProperty (key, value, nullptr);
+    constexpr juce::juce_wchar longestWritten = 0x10ffff; // as "&#1114111;"
+
+    if (tree[key].toString().length() < characters)
+        tree.setProperty (key, juce::String::repeatedString (juce::String::charToString (longestWritten), characters),
+                          nullptr);
 }
 
-/** The tree with all that the editor and the preset manager may write into it: its text must still be taken then. */
-juce::ValueTree withAllThatThePluginAdds (const juce::ValueTree& tree)
+/** The tree with all that the editor and the preset manager may write into it, each value at its longest: its text
+    must still be taken then, and fit into what a host hands back.
+*/
+juce::ValueTree withAllThatThePluginMayWrite (const juce::ValueTree& tree)
 {
-    static const auto minimapKeys = []
+    static const auto switchKeys = []
     {
-        std::vector<juce::Identifier> keys;
+        std::vector<juce::Identifier> keys { InletDefinitions::presetChangeKey, InletDefinitions::showDropBoxKey };
 
         for (const auto& control : BindableIds::all())
             for (const auto& side : control.sides)
@@ -78,32 +84,36 @@ juce::ValueTree withAllThatThePluginAdds (const juce::ValueTree& tree)
         return keys;
     }();
 
-    constexpr auto longestSize = std::numeric_limits<int>::min(); // in writing
+    // Room for what the user types; a longer label or name makes the text longer than was reckoned here.
+    constexpr int longestLabel = 256, longestPresetName = 255;
 
     auto grown = tree.createCopy();
-    addProperty (grown, InletDefinitions::presetChangeKey, true);
-    addProperty (grown, InletDefinitions::showDropBoxKey, 0.0);
 
-    for (const auto& key : minimapKeys)
-        addProperty (grown, key, true);
+    // Numbers, which are reckoned at their longest.
+    for (const auto& key : switchKeys)
+        grown.setProperty (key, true, nullptr);
+
+    auto size = grown.getOrCreateChildWithName (lastSizeType, nullptr);
+
+    for (const auto& key : { widthKey, heightKey })
+        size.setProperty (key, 0, nullptr);
 
     for (int macro = 0; macro < InletDefinitions::macroCount; ++macro)
     {
         const auto key = macroLabelKey (macro);
+        auto label = grown.getChildWithProperty (ParameterState::idKey, key);
 
-        if (auto label = grown.getChildWithProperty (ParameterState::idKey, key); label.isValid())
-            addProperty (label, key, juce::String());
-        else
-            grown.appendChild (
-                { ParameterState::parameterType, { { ParameterState::idKey, key }, { key, juce::String() } } },
-                nullptr);
+        if (! label.isValid())
+        {
+            label = juce::ValueTree (ParameterState::parameterType, { { ParameterState::idKey, key } });
+            grown.appendChild (label, nullptr);
+        }
+
+        reserveText (label, key, longestLabel);
     }
 
-    auto size = grown.getOrCreateChildWithName (lastSizeType, nullptr);
-    addProperty (size, widthKey, longestSize);
-    addProperty (size, heightKey, longestSize);
     auto preset = grown.getOrCreateChildWithName (presetStateType, nullptr);
-    addProperty (preset, currentPresetKey, juce::String());
+    reserveText (preset, currentPresetKey, longestPresetName);
     return grown;
 }
 } // namespace
@@ -149,7 +159,7 @@ std::optional<juce::ValueTree> readXml (const juce::String& text, const juce::Au
 
     if (const auto xml = parsePlainXml (text, freeTexts); xml != nullptr && xml->hasTagName (ParameterState::treeType))
         if (auto tree = toCompleteTree (*xml, processor);
-            fitsPlainXml (withAllThatThePluginAdds (tree), PresetFolders::largestText))
+            fitsPlainXml (withAllThatThePluginMayWrite (tree), PresetFolders::largestText))
             return tree;
 
     // A text refused has put its names into JUCE's list already; no restore follows to sweep them.
