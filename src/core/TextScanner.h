@@ -14,8 +14,6 @@ class TextScanner
 public:
     explicit TextScanner (std::string_view text) : rest (text) {}
 
-    std::string_view remaining() const noexcept { return rest; }
-
     /** Takes characters for as long as they pass a test. */
     template <typename Test>
     std::string_view takeWhile (Test test)

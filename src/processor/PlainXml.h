@@ -6,6 +6,8 @@
 
 namespace Korvanth
 {
+using FreeTexts = std::span<const juce::Identifier>;
+
 /** Reads XML that is as plain as a tree's: elements with attributes, a few levels deep, and perhaps comments, in
     well-formed UTF-8. Anything else gives null, and so does a text of far more elements, attributes, references or
     names than a tree holds. The values of the attributes of free text, which hold what the user typed, may hold any
@@ -16,8 +18,6 @@ namespace Korvanth
     number of its references. What JUCE's writer writes is never refused: references to UTF-16 halves, which it writes
     for a text typed on Windows, are read as the character of a pair, or U+FFFD for a half alone.
 */
-using FreeTexts = std::span<const juce::Identifier>;
-
 std::unique_ptr<juce::XmlElement> parsePlainXml (const juce::String& text, FreeTexts freeTexts);
 
 /** Whether parsePlainXml would take the text that JUCE's writer makes of a tree, as far as its size goes, and that

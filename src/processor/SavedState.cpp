@@ -58,6 +58,22 @@ juce::ValueTree toCompleteTree (juce::XmlElement& xml, const juce::AudioProcesso
     return tree;
 }
 
+/** The keys of the macros' labels, each the ID and the property of a child. */
+const std::vector<juce::Identifier>& labelKeys()
+{
+    static const auto keys = []
+    {
+        std::vector<juce::Identifier> list;
+
+        for (int macro = 0; macro < InletDefinitions::macroCount; ++macro)
+            list.emplace_back (macroLabelKey (macro));
+
+        return list;
+    }();
+
+    return keys;
+}
+
 /** Gives a property a text of at least so many characters, each written at its longest. */
 void reserveText (juce::ValueTree& tree, const juce::Identifier& key, int characters)
 {
@@ -98,14 +114,13 @@ juce::ValueTree withAllThatThePluginMayWrite (const juce::ValueTree& tree)
     for (const auto& key : { widthKey, heightKey })
         size.setProperty (key, 0, nullptr);
 
-    for (int macro = 0; macro < InletDefinitions::macroCount; ++macro)
+    for (const auto& key : labelKeys())
     {
-        const auto key = macroLabelKey (macro);
-        auto label = grown.getChildWithProperty (ParameterState::idKey, key);
+        auto label = grown.getChildWithProperty (ParameterState::idKey, key.toString());
 
         if (! label.isValid())
         {
-            label = juce::ValueTree (ParameterState::parameterType, { { ParameterState::idKey, key } });
+            label = juce::ValueTree (ParameterState::parameterType, { { ParameterState::idKey, key.toString() } });
             grown.appendChild (label, nullptr);
         }
 
@@ -149,11 +164,8 @@ std::optional<juce::ValueTree> readXml (const juce::String& text, const juce::Au
     // The labels and the preset's name hold what the user typed.
     static const auto freeTexts = []
     {
-        std::vector<juce::Identifier> keys { currentPresetKey };
-
-        for (int macro = 0; macro < InletDefinitions::macroCount; ++macro)
-            keys.emplace_back (macroLabelKey (macro));
-
+        auto keys = labelKeys();
+        keys.push_back (currentPresetKey);
         return keys;
     }();
 
