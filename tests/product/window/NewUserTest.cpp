@@ -94,28 +94,6 @@ protected:
                         });
     }
 
-    juce::File savePreset (const juce::String& name)
-    {
-        window->click ({ 304, 19 });
-
-        const RealWindow dialog ("Please enter the name of the preset to save");
-        const Point nameField { 300, 436 }, saveButton { 545, 475 };
-
-        waitUntil ("the dialog takes the keyboard",
-                   [&]
-                   {
-                       dialog.activate(); // the click that opened it may have raised the editor over it
-                       dialog.click (nameField);
-                       return dialog.hasFocus();
-                   });
-        dialog.change (around (saveButton, 12), "the name enables saving", [&] { RealWindow::type (name); });
-        dialog.click (saveButton);
-
-        auto file = homeFile ("Music/Ruvel/Vellicor/PluginPresets/" + name + ".rvl");
-        waitUntil ("the preset is saved", [&] { return file.existsAsFile(); });
-        return file;
-    }
-
     juce::ChildProcess host;
     std::optional<RealWindow> window;
 };
@@ -133,7 +111,7 @@ TEST_F (NewUser, BuildsAPatchSavesItAndHearsItInAFreshInstance)
     window->change (around (newNode, 3), "a node shows", [&] { window->doubleClick (newNode); });
     openAndCloseTheBindingsCurve (dropBox);
     swapTheTwoSlots();
-    const auto file = savePreset ("First try");
+    const auto file = savePresetThroughTheDialog (*window, "First try");
     EXPECT_TRUE (host.isRunning());
 
     const auto preset = juce::ValueTree::fromXml (file.loadFileAsString());

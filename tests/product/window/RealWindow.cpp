@@ -1,5 +1,7 @@
 #include "product/window/RealWindow.h"
 
+#include "product/Outside.h"
+
 #include <X11/Xutil.h>
 
 namespace Korvanth::Testing
@@ -163,5 +165,28 @@ std::vector<juce::Colour> RealWindow::look (juce::Rectangle<int> area) const
 
     XDestroyImage (image);
     return pixels;
+}
+
+juce::File savePresetThroughTheDialog (const RealWindow& editor, const juce::String& name)
+{
+    editor.click ({ 304, 19 });
+
+    const RealWindow dialog ("Please enter the name of the preset to save");
+    const RealWindow::Point nameField { 300, 436 }, saveButton { 545, 475 };
+
+    waitUntil ("the dialog takes the keyboard",
+               [&]
+               {
+                   dialog.activate(); // the click that opened it may have raised the editor over it
+                   dialog.click (nameField);
+                   return dialog.hasFocus();
+               });
+    dialog.change (juce::Rectangle (24, 24).withCentre (saveButton), "the name enables saving",
+                   [&] { RealWindow::type (name); });
+    dialog.click (saveButton);
+
+    auto file = homeFile ("Music/Ruvel/Vellicor/PluginPresets/" + name + ".rvl");
+    waitUntil ("the preset is saved", [&] { return file.existsAsFile(); });
+    return file;
 }
 } // namespace Korvanth::Testing

@@ -46,4 +46,7 @@ private:
 
     juce::String title;
 };
+
+/** Saves the preset through the editor's dialog into the folder of presets, and waits for its file. */
+juce::File savePresetThroughTheDialog (const RealWindow& editor, const juce::String& name);
 } // namespace Korvanth::Testing
