@@ -19,6 +19,104 @@ bool showsFooterAt (const RealWindow& window, int top)
 
     return isRed (top + 6) && isRed (top + 76) && ! isRed (top + 95);
 }
+
+/** Each character in its shortest form, no UTF-16 half, and nothing past U+10FFFF. */
+bool isWellFormedUtf8 (std::string_view text)
+{
+    constexpr char32_t leastOfLength[] { 0, 0, 0x80, 0x800, 0x10000 };
+
+    for (size_t i = 0; i < text.size();)
+    {
+        const auto lead = static_cast<unsigned char> (text[i]);
+        const size_t length = lead < 0x80   ? 1
+                              : lead < 0xc0 ? 0
+                              : lead < 0xe0 ? 2
+                              : lead < 0xf0 ? 3
+                              : lead < 0xf8 ? 4
+                                            : 0;
+
+        if (length == 0 || text.size() - i < length)
+            return false;
+
+        auto code = static_cast<char32_t> (length == 1 ? lead : lead & (0x7f >> length));
+
+        for (size_t k = 1; k < length; ++k)
+        {
+            const auto next = static_cast<unsigned char> (text[i + k]);
+
+            if ((next & 0xc0) != 0x80)
+                return false;
+
+            code = (code << 6) | (next & 0x3f);
+        }
+
+        if (code < leastOfLength[length] || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff)
+            return false;
+
+        i += length;
+    }
+
+    return true;
+}
+
+enum class Encoding
+{
+    utf8WithMark,
+    windows1252,
+    utf16LittleEndianWithMark,
+};
+
+/** A preset of one slot and the first macro at a quarter, as the plug-in writes it, after a user has given the macro
+    a label and added a comment in a text editor: one that writes each character as it is, not as a reference.
+*/
+std::u32string handEdited (const std::u32string& label, const std::u32string& comment)
+{
+    return U"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<valuetree>\r\n  <!-- " + comment
+           + U" -->\r\n  <PARAM id=\"C0_LSTBX.COUNT\" value=\"1.0\"/>\r\n  <PARAM id=\"MR.M12\" value=\"0.25\"/>\r\n"
+             U"  <PARAM id=\"M1.LBL\" M1.LBL=\""
+           + label + U"\"/>\r\n</valuetree>\r\n";
+}
+
+juce::String toString (const std::u32string& text)
+{
+    return juce::CharPointer_UTF32 (reinterpret_cast<const juce::juce_wchar*> (text.c_str()));
+}
+
+std::string encoded (const std::u32string& text, Encoding encoding)
+{
+    if (encoding == Encoding::utf8WithMark)
+        return "\xef\xbb\xbf" + toString (text).toStdString();
+
+    std::string bytes = encoding == Encoding::windows1252 ? "" : "\xff\xfe";
+    const auto put = [&bytes] (char32_t unit) {
+        bytes += { static_cast<char> (unit & 0xff), static_cast<char> (unit >> 8) };
+    };
+
+    for (const auto c : text)
+        if (encoding == Encoding::windows1252)
+        {
+            EXPECT_TRUE (c < 0x80 || (c >= 0xa0 && c <= 0xff)) << "a character of the same number in Windows-1252";
+            bytes += static_cast<char> (c);
+        }
+        else if (c < 0x10000)
+        {
+            put (c);
+        }
+        else
+        {
+            put (0xd800 + ((c - 0x10000) >> 10));
+            put (0xdc00 + ((c - 0x10000) & 0x3ff));
+        }
+
+    return bytes;
+}
+
+struct HandEdited
+{
+    const char* name;
+    Encoding encoding;
+    std::u32string label, comment = U"a note";
+};
 } // namespace
 
 TEST (PresetArrows, StepOverEveryTextThatWouldMisleadTheReaderOrHoldItUp)
@@ -32,17 +130,13 @@ TEST (PresetArrows, StepOverEveryTextThatWouldMisleadTheReaderOrHoldItUp)
     ASSERT_TRUE (folder.getChildFile ("C one slot.rvl")
                      .replaceWithText (R"(<valuetree><PARAM id="C0_LSTBX.COUNT" value="1"/></valuetree>)"));
 
-    auto texts = misleadingByHand();
-    std::ranges::move (misleadingAtRandom (300, 20261231), std::back_inserter (texts));
     int count = 0;
 
-    for (const auto& [description, text, expected] : texts)
+    // Only these reach the reader as they are: a file that is not well-formed UTF-8 is read as Windows-1252, in which
+    // every byte is a character. So is each text made at random, which holds a broken character.
+    for (const auto& [description, text, expected] : misleadingByHand())
     {
-        // JUCE reads a file that is not UTF-8 to its eyes as Windows-1252, in which every byte is a character.
-        const auto isReadAsItIs =
-            juce::String::createStringFromData (text.data(), static_cast<int> (text.size())).toStdString() == text;
-
-        if (expected != MisleadingText::Expected::kept || ! isReadAsItIs)
+        if (expected != MisleadingText::Expected::kept || ! isWellFormedUtf8 (text))
             continue;
 
         const auto file = folder.getChildFile ("B " + juce::String (count++) + ".rvl");
@@ -67,3 +161,45 @@ TEST (PresetArrows, StepOverEveryTextThatWouldMisleadTheReaderOrHoldItUp)
 
     host.kill();
 }
+
+class PresetArrowsOverHandEditedFile : public testing::TestWithParam<HandEdited>
+{
+};
+
+TEST_P (PresetArrowsOverHandEditedFile, LoadsItAsItReadsInTheEditorThatSavedIt)
+{
+    const auto& [name, encoding, label, comment] = GetParam();
+    const auto folder = homeFile ("Music/Ruvel/Vellicor/PluginPresets");
+    const auto bytes = encoded (handEdited (label, comment), encoding);
+    ASSERT_TRUE (folder.createDirectory());
+    ASSERT_TRUE (folder.getChildFile ("Hand-edited.rvl").replaceWithData (bytes.data(), bytes.size()));
+    ASSERT_TRUE (homeFile ("Empty.rvl").replaceWithText ("<valuetree/>"));
+
+    juce::ChildProcess host;
+    host.start (juce::StringArray { VELLICOR_HOST, "--preset", homeFile ("Empty.rvl").getFullPathName() }, 0);
+    const RealWindow window ("Vellicor");
+    waitUntil ("the empty patch shows", [&] { return showsFooterAt (window, 43); });
+
+    const RealWindow::Point next { 534, 25 };
+    window.click (next); // the only preset there is the first step's
+    const auto loaded = juce::ValueTree::fromXml (savePresetThroughTheDialog (window, "Loaded").loadFileAsString());
+    host.kill();
+
+    const auto valueOf = [&] (const char* id)
+    { return static_cast<double> (loaded.getChildWithProperty ("id", id).getProperty ("value", -1.0)); };
+
+    EXPECT_EQ (loaded.getChildWithProperty ("id", "M1.LBL")["M1.LBL"].toString(), toString (label));
+    EXPECT_EQ (valueOf ("C0_LSTBX.COUNT"), 1.0);
+    EXPECT_EQ (valueOf ("MR.M12"), 0.25);
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Files, PresetArrowsOverHandEditedFile,
+    testing::Values (HandEdited { "Utf8WithItsMark", Encoding::utf8WithMark, U"D\u00e9j\u00e0 vu \U0001f3b8",
+                                  U"r\u00e9gl\u00e9" },
+                     HandEdited { "Windows1252Debit", Encoding::windows1252, U"D\u00e9bit" },
+                     HandEdited { "Windows1252Strasse", Encoding::windows1252, U"Stra\u00dfe" },
+                     HandEdited { "Windows1252DejaVu", Encoding::windows1252, U"D\u00e9j\u00e0 vu" },
+                     HandEdited { "Windows1252InAComment", Encoding::windows1252, U"Plain", U"r\u00e9gl\u00e9" },
+                     HandEdited { "Utf16WithItsMark", Encoding::utf16LittleEndianWithMark, U"\U0001f3b8 Guitar" }),
+    [] (const auto& test) { return std::string (test.param.name); });

@@ -1,0 +1,102 @@
+#include "core/TextFile.h"
+
+#include "core/Utf16Halves.h"
+#include "core/Utf8.h"
+
+#include <array>
+
+namespace Korvanth::TextFile
+{
+namespace
+{
+constexpr std::string_view utf8Mark = "\xef\xbb\xbf", utf16LittleEndianMark = "\xff\xfe",
+                           utf16BigEndianMark = "\xfe\xff";
+
+/** Windows-1252's characters for the bytes 0x80 to 0x9f. The rest of the bytes are the characters of their number. */
+constexpr std::array<char16_t, 32> windows1252 { 0x20ac, 0x0081, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021,
+                                                 0x02c6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008d, 0x017d, 0x008f,
+                                                 0x0090, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022, 0x2013, 0x2014,
+                                                 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x009d, 0x017e, 0x0178 };
+
+/** Builds a text from what hands its characters one by one to a function. Measured first, so that it is allocated
+    once, at its size: a text of many megabytes in Windows-1252 takes up to three times as many in UTF-8.
+*/
+template <typename ForEachCharacter>
+juce::String build (const ForEachCharacter& forEachCharacter)
+{
+    size_t size = 0;
+    forEachCharacter ([&size] (juce::juce_wchar c) { size += juce::CharPointer_UTF8::getBytesRequiredFor (c); });
+
+    if (size == 0)
+        return {};
+
+    juce::String text;
+    text.preallocateBytes (size);
+    auto end = text.getCharPointer(); // a new string's own bytes
+    forEachCharacter ([&end] (juce::juce_wchar c) { end.write (c); });
+    end.writeNull();
+    return text;
+}
+
+juce::String fromUtf16 (std::string_view bytes, bool isBigEndian)
+{
+    const auto unitCount = bytes.size() / 2; // a last odd byte is no character's
+    const auto unitAt = [&] (size_t i)
+    {
+        const auto first = static_cast<juce::uint32> (static_cast<unsigned char> (bytes[2 * i]));
+        const auto second = static_cast<juce::uint32> (static_cast<unsigned char> (bytes[2 * i + 1]));
+        return isBigEndian ? (first << 8) | second : (second << 8) | first;
+    };
+
+    return build (
+        [&] (const auto& put)
+        {
+            using namespace Utf16Halves;
+
+            for (size_t i = 0; i < unitCount; ++i)
+            {
+                const auto unit = unitAt (i);
+
+                if (unit == 0)
+                    return;
+
+                if (! isHalf (unit))
+                    put (static_cast<juce::juce_wchar> (unit));
+                else if (isHigh (unit) && i + 1 < unitCount && isLow (unitAt (i + 1)))
+                    put (static_cast<juce::juce_wchar> (join (unit, unitAt (++i))));
+                else
+                    put (static_cast<juce::juce_wchar> (replacementCharacter));
+            }
+        });
+}
+
+juce::String fromWindows1252 (std::string_view bytes)
+{
+    return build (
+        [bytes] (const auto& put)
+        {
+            for (const auto byte : bytes)
+            {
+                const auto code = static_cast<unsigned char> (byte);
+                put (static_cast<juce::juce_wchar> (code >= 0x80 && code < 0xa0 ? windows1252[code - 0x80] : code));
+            }
+        });
+}
+} // namespace
+
+juce::String decode (std::string_view bytes)
+{
+    if (bytes.starts_with (utf16LittleEndianMark) || bytes.starts_with (utf16BigEndianMark))
+        return fromUtf16 (bytes.substr (2), bytes.starts_with (utf16BigEndianMark));
+
+    if (bytes.starts_with (utf8Mark))
+        bytes.remove_prefix (utf8Mark.size());
+
+    bytes = bytes.substr (0, bytes.find ('\0'));
+
+    if (Utf8::isWellFormed (bytes))
+        return { juce::CharPointer_UTF8 (bytes.data()), juce::CharPointer_UTF8 (bytes.data() + bytes.size()) };
+
+    return fromWindows1252 (bytes);
+}
+} // namespace Korvanth::TextFile
