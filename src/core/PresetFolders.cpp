@@ -21,17 +21,6 @@ juce::File createFolderUnder (juce::File::SpecialLocationType location, const ch
     return folder;
 }
 
-/** Reads the bytes once and decodes them once: a preset may hold many megabytes. Up to the size checked, should the
-    file have grown since.
-*/
-juce::String readText (const juce::File& file, juce::int64 size)
-{
-    juce::FileInputStream stream (file);
-    juce::HeapBlock<char> bytes (static_cast<size_t> (size));
-    const auto read = stream.openedOk() ? stream.read (bytes.get(), static_cast<int> (size)) : 0;
-    return TextFile::decode ({ bytes.get(), static_cast<size_t> (std::max (read, 0)) });
-}
-
 juce::Array<juce::File> findSubFolders (const juce::File& folder)
 {
     if (! folder.isDirectory())
@@ -117,7 +106,8 @@ juce::String PresetFolders::readPreset (const Files& files, const juce::String& 
         return {};
 
     const auto size = found->second.getSize();
-    return size > 0 && size <= static_cast<juce::int64> (largestText) ? readText (found->second, size) : juce::String();
+    return size > 0 && size <= static_cast<juce::int64> (largestText) ? TextFile::read (found->second, size)
+                                                                      : juce::String();
 }
 
 bool PresetFolders::writePreset (const juce::File& file, const juce::String& text)

@@ -4,6 +4,8 @@
 #include "core/Utf8.h"
 
 #include <array>
+#include <climits>
+#include <cstring>
 
 namespace Korvanth::TextFile
 {
@@ -70,17 +72,67 @@ juce::String fromUtf16 (std::string_view bytes, bool isBigEndian)
         });
 }
 
+/** Each byte's character in Windows-1252, in UTF-8: up to three bytes, and room for a fourth, so that each is copied
+    whole.
+*/
+struct InUtf8
+{
+    std::array<char, 4> bytes;
+    size_t length;
+};
+
+constexpr auto windows1252InUtf8 = []
+{
+    std::array<InUtf8, 256> table {};
+
+    for (size_t byte = 0; byte < table.size(); ++byte)
+    {
+        const auto code = static_cast<juce::uint32> (byte >= 0x80 && byte < 0xa0 ? windows1252[byte - 0x80] : byte);
+        auto& [bytes, length] = table[byte];
+
+        if (code < 0x80)
+            bytes = { static_cast<char> (code) };
+        else if (code < 0x800)
+            bytes = { static_cast<char> (0xc0 | (code >> 6)), static_cast<char> (0x80 | (code & 0x3f)) };
+        else
+            bytes = { static_cast<char> (0xe0 | (code >> 12)), static_cast<char> (0x80 | ((code >> 6) & 0x3f)),
+                      static_cast<char> (0x80 | (code & 0x3f)) };
+
+        length = code < 0x80 ? 1 : code < 0x800 ? 2 : 3;
+    }
+
+    return table;
+}();
+
 juce::String fromWindows1252 (std::string_view bytes)
 {
-    return build (
-        [bytes] (const auto& put)
-        {
-            for (const auto byte : bytes)
-            {
-                const auto code = static_cast<unsigned char> (byte);
-                put (static_cast<juce::juce_wchar> (code >= 0x80 && code < 0xa0 ? windows1252[code - 0x80] : code));
-            }
-        });
+    const auto characterOf = [] (char byte) -> const InUtf8&
+    { return windows1252InUtf8[static_cast<unsigned char> (byte)]; };
+    size_t size = 0;
+
+    for (const auto byte : bytes)
+        size += characterOf (byte).length;
+
+    constexpr auto room = sizeof (InUtf8::bytes) - 1;
+    juce::String text;
+    text.preallocateBytes (size + room);
+    auto* end = text.getCharPointer().getAddress(); // a new string's own bytes
+
+    for (const auto byte : bytes)
+    {
+        const auto& [utf8, length] = characterOf (byte);
+        std::memcpy (end, utf8.data(), utf8.size());
+        end += length;
+    }
+
+    *end = '\0';
+    return text;
+}
+
+/** Up to the first zero, as a juce::String reads it. */
+std::string_view upToZero (std::string_view bytes)
+{
+    return bytes.substr (0, bytes.find ('\0'));
 }
 } // namespace
 
@@ -92,11 +144,31 @@ juce::String decode (std::string_view bytes)
     if (bytes.starts_with (utf8Mark))
         bytes.remove_prefix (utf8Mark.size());
 
-    bytes = bytes.substr (0, bytes.find ('\0'));
+    bytes = upToZero (bytes);
 
     if (Utf8::isWellFormed (bytes))
         return { juce::CharPointer_UTF8 (bytes.data()), juce::CharPointer_UTF8 (bytes.data() + bytes.size()) };
 
     return fromWindows1252 (bytes);
+}
+
+juce::String read (const juce::File& file, juce::int64 mostBytes)
+{
+    juce::FileInputStream stream (file);
+    const auto length =
+        static_cast<int> (std::min ({ mostBytes, stream.getTotalLength(), juce::int64 { INT_MAX - 1 } }));
+
+    if (! stream.openedOk() || length <= 0)
+        return {};
+
+    // The bytes go straight into a text's own, where they stay if they are the text.
+    juce::String text;
+    text.preallocateBytes (static_cast<size_t> (length));
+    auto* const start = text.getCharPointer().getAddress();
+    const auto size = static_cast<size_t> (std::max (stream.read (start, length), 0));
+    start[size] = '\0';
+
+    const std::string_view bytes (start, size);
+    return ! bytes.starts_with (utf8Mark) && Utf8::isWellFormed (upToZero (bytes)) ? text : decode (bytes);
 }
 } // namespace Korvanth::TextFile

@@ -13,4 +13,9 @@ namespace Korvanth::TextFile
     first zero, as every juce::String does.
 */
 juce::String decode (std::string_view bytes);
+
+/** Reads up to a number of bytes of a file, and decodes them so. The bytes are read once, and those that are the text
+    already, as the plug-in writes it, are not copied: a file may hold many megabytes.
+*/
+juce::String read (const juce::File& file, juce::int64 mostBytes);
 } // namespace Korvanth::TextFile

@@ -61,6 +61,7 @@ bool isWellFormedUtf8 (std::string_view text)
 
 enum class Encoding
 {
+    utf8,
     utf8WithMark,
     windows1252,
     utf16LittleEndianWithMark,
@@ -84,8 +85,8 @@ juce::String toString (const std::u32string& text)
 
 std::string encoded (const std::u32string& text, Encoding encoding)
 {
-    if (encoding == Encoding::utf8WithMark)
-        return "\xef\xbb\xbf" + toString (text).toStdString();
+    if (encoding == Encoding::utf8 || encoding == Encoding::utf8WithMark)
+        return (encoding == Encoding::utf8 ? "" : "\xef\xbb\xbf") + toString (text).toStdString();
 
     std::string bytes = encoding == Encoding::windows1252 ? "" : "\xff\xfe";
     const auto put = [&bytes] (char32_t unit) {
@@ -195,7 +196,8 @@ TEST_P (PresetArrowsOverHandEditedFile, LoadsItAsItReadsInTheEditorThatSavedIt)
 
 INSTANTIATE_TEST_SUITE_P (
     Files, PresetArrowsOverHandEditedFile,
-    testing::Values (HandEdited { "Utf8WithItsMark", Encoding::utf8WithMark, U"D\u00e9j\u00e0 vu \U0001f3b8",
+    testing::Values (HandEdited { "Utf8", Encoding::utf8, U"D\u00e9j\u00e0 vu \U0001f3b8", U"r\u00e9gl\u00e9" },
+                     HandEdited { "Utf8WithItsMark", Encoding::utf8WithMark, U"D\u00e9j\u00e0 vu \U0001f3b8",
                                   U"r\u00e9gl\u00e9" },
                      HandEdited { "Windows1252Debit", Encoding::windows1252, U"D\u00e9bit" },
                      HandEdited { "Windows1252Strasse", Encoding::windows1252, U"Stra\u00dfe" },
