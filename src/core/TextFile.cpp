@@ -21,7 +21,7 @@ constexpr std::array<char16_t, 32> windows1252 { 0x20ac, 0x0081, 0x201a, 0x0192,
                                                  0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x009d, 0x017e, 0x0178 };
 
 /** Builds a text from what hands its characters one by one to a function. Measured first, so that it is allocated
-    once, at its size: a text of many megabytes in Windows-1252 takes up to three times as many in UTF-8.
+    once, at its size.
 */
 template <typename ForEachCharacter>
 juce::String build (const ForEachCharacter& forEachCharacter)
@@ -72,7 +72,7 @@ juce::String fromUtf16 (std::string_view bytes, bool isBigEndian)
         });
 }
 
-/** Each byte's character in Windows-1252, in UTF-8: up to three bytes, and room for a fourth, so that each is copied
+/** A byte's character in Windows-1252, in UTF-8: up to three bytes, and room for a fourth, so that each is copied
     whole.
 */
 struct InUtf8
@@ -81,33 +81,24 @@ struct InUtf8
     size_t length;
 };
 
-constexpr auto windows1252InUtf8 = []
-{
-    std::array<InUtf8, 256> table {};
-
-    for (size_t byte = 0; byte < table.size(); ++byte)
-    {
-        const auto code = static_cast<juce::uint32> (byte >= 0x80 && byte < 0xa0 ? windows1252[byte - 0x80] : byte);
-        auto& [bytes, length] = table[byte];
-
-        if (code < 0x80)
-            bytes = { static_cast<char> (code) };
-        else if (code < 0x800)
-            bytes = { static_cast<char> (0xc0 | (code >> 6)), static_cast<char> (0x80 | (code & 0x3f)) };
-        else
-            bytes = { static_cast<char> (0xe0 | (code >> 12)), static_cast<char> (0x80 | ((code >> 6) & 0x3f)),
-                      static_cast<char> (0x80 | (code & 0x3f)) };
-
-        length = code < 0x80 ? 1 : code < 0x800 ? 2 : 3;
-    }
-
-    return table;
-}();
-
 juce::String fromWindows1252 (std::string_view bytes)
 {
-    const auto characterOf = [] (char byte) -> const InUtf8&
-    { return windows1252InUtf8[static_cast<unsigned char> (byte)]; };
+    static const auto table = []
+    {
+        std::array<InUtf8, 256> characters {};
+
+        for (size_t byte = 0; byte < characters.size(); ++byte)
+        {
+            std::string utf8;
+            Utf8::append (utf8, byte >= 0x80 && byte < 0xa0 ? windows1252[byte - 0x80] : static_cast<char32_t> (byte));
+            std::ranges::copy (utf8, characters[byte].bytes.begin());
+            characters[byte].length = utf8.size();
+        }
+
+        return characters;
+    }();
+
+    const auto characterOf = [] (char byte) -> const InUtf8& { return table[static_cast<unsigned char> (byte)]; };
     size_t size = 0;
 
     for (const auto byte : bytes)
