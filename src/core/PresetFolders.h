@@ -14,8 +14,8 @@ class PresetFolders
 public:
     using Sort = void (*) (juce::StringArray&);
 
-    /** The most that the text of a state or a preset may hold. The plug-in writes under 1 MB, with every value at its
-        longest; a text many times longer is no patch of its own, and is refused before it is read.
+    /** The most that the text of a state or a preset may hold. The plug-in writes some 1.6 MB, at the most, with every
+        value at its longest; a text many times longer is no patch of its own, and is refused before it is read.
     */
     static constexpr size_t largestText = 16 << 20;
 
