@@ -10,13 +10,6 @@ using namespace Korvanth::Testing;
 
 namespace
 {
-double millisecondsFor (const std::function<void()>& function)
-{
-    const auto start = juce::Time::getMillisecondCounterHiRes();
-    function();
-    return juce::Time::getMillisecondCounterHiRes() - start;
-}
-
 /** The share of a core that the message thread takes while nobody touches anything. */
 double percentOfACoreAtRest()
 {
@@ -92,6 +85,37 @@ void Editor (benchmark::State& state)
     }
 }
 
+/** The editor's first opening over a state whose five macros' names hold so many characters each. */
+void EditorOverLongLabels (benchmark::State& state)
+{
+    juce::String labels;
+
+    for (int macro = 0; macro < InletDefinitions::macroCount; ++macro)
+        labels << "<PARAM id=\"" << macroLabelKey (macro) << "\" " << macroLabelKey (macro) << "=\""
+               << juce::String::repeatedString ("W", static_cast<int> (state.range (0))) << "\"/>";
+
+    juce::MemoryBlock data;
+    juce::AudioProcessor::copyXmlToBinary (*juce::parseXML ("<valuetree>" + labels + "</valuetree>"), data);
+
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        Rig rig;
+        rig.processor->setStateInformation (data.getData(), static_cast<int> (data.getSize()));
+        std::unique_ptr<juce::AudioProcessorEditor> editor;
+
+        const auto open = [&]
+        {
+            editor.reset (rig.processor->createEditorIfNeeded());
+            show (*editor, editor->getWidth(), editor->getHeight());
+            editor->getPeer()->performAnyPendingRepaintsNow();
+        };
+
+        double milliseconds = 0.0;
+        state.counters["MB"] = peakMegabytesDuring ([&] { milliseconds = millisecondsFor (open); });
+        state.counters["open ms"] = milliseconds;
+    }
+}
+
 /** One click on the next preset's arrow, past as many damaged files as the argument before a good preset: a pack made
     for something else, say. Listing the presets is measured as well, as the least that a step can cost.
 */
@@ -134,4 +158,5 @@ void PresetStepPastDamagedFiles (benchmark::State& state)
 } // namespace
 
 BENCHMARK (Editor)->Iterations (1)->Unit (benchmark::kSecond);
+BENCHMARK (EditorOverLongLabels)->Arg (10)->Arg (1'000'000)->Iterations (1)->Unit (benchmark::kMillisecond);
 BENCHMARK (PresetStepPastDamagedFiles)->Arg (1000)->Arg (5000)->Iterations (1)->Unit (benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "Measure.h"
 
 #include <ctime>
+#include <fstream>
 #include <malloc.h>
 
 namespace Korvanth::Testing
@@ -76,5 +77,27 @@ double heapMegabytes()
 {
     const auto heap = mallinfo2();
     return static_cast<double> (heap.uordblks + heap.hblkhd) / 1.0e6;
+}
+
+double millisecondsFor (const std::function<void()>& function)
+{
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    function();
+    return juce::Time::getMillisecondCounterHiRes() - start;
+}
+
+double peakMegabytesDuring (const std::function<void()>& function)
+{
+    const auto kilobytes = [] (const char* field)
+    {
+        const auto status = juce::File ("/proc/self/status").loadFileAsString();
+        return status.fromFirstOccurrenceOf (field, false, false).trimStart().getLargeIntValue();
+    };
+
+    malloc_trim (0);
+    std::ofstream ("/proc/self/clear_refs") << "5"; // the peak starts again from here
+    const auto before = kilobytes ("VmRSS:");
+    function();
+    return static_cast<double> (kilobytes ("VmHWM:") - before) / 1.0e3;
 }
 } // namespace Korvanth::Testing

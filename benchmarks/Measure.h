@@ -17,4 +17,11 @@ void measureBlocks (benchmark::State& state, const std::function<void (Audio&)>&
 
 /** What the process holds on the heap. */
 double heapMegabytes();
+
+double millisecondsFor (const std::function<void()>& function);
+
+/** How much more memory the process held at its peak while a function ran than before it: Linux's count of the
+    pages in use, which JUCE's and the C library's caches do not hide.
+*/
+double peakMegabytesDuring (const std::function<void()>& function);
 } // namespace Korvanth::Testing

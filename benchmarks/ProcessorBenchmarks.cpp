@@ -90,6 +90,55 @@ void Restore (benchmark::State& state, Subject subject)
         processor->setStateInformation (data.getData(), static_cast<int> (data.getSize()));
 }
 
+/** A state's text of so many bytes: a head, a piece repeated, and a tail. */
+struct LongText
+{
+    std::string_view head, piece, tail;
+    size_t bytes;
+
+    std::string text() const
+    {
+        std::string text (head);
+
+        while (text.size() + piece.size() + tail.size() <= bytes)
+            text += piece;
+
+        return text + std::string (bytes - text.size() - tail.size(), ' ') + std::string (tail);
+    }
+};
+
+constexpr size_t largestText = 16 << 20;
+
+/** A restore of the longest states that are taken, and of one that is refused for its length: their cost beyond the
+    data that the host holds, in time and in memory, as many times the text's length.
+*/
+void RestoreLongText (benchmark::State& state, LongText longText)
+{
+    Rig rig;
+    const auto text = longText.text();
+    juce::MemoryOutputStream data;
+    data.writeInt (0x21324356); // "VC2!"
+    data.writeInt (static_cast<int> (text.size()));
+    data.write (text.data(), text.size());
+    data.writeByte (0);
+
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        double milliseconds = 0.0;
+        state.counters["x size"] =
+            peakMegabytesDuring (
+                [&]
+                {
+                    milliseconds = millisecondsFor (
+                        [&] {
+                            rig.processor->setStateInformation (data.getData(), static_cast<int> (data.getDataSize()));
+                        });
+                })
+            * 1.0e6 / static_cast<double> (text.size());
+        state.counters["ms"] = milliseconds;
+    }
+}
+
 void measureRig (benchmark::State& state, Rig& rig, int blockSize = benchmarkBlockSize)
 {
     juce::MidiBuffer noMidi;
@@ -154,3 +203,17 @@ BENCHMARK_CAPTURE (Save, Vellicor, Subject::vellicor)->Unit (benchmark::kMillise
 BENCHMARK_CAPTURE (Save, BareJuce, Subject::bareJuce)->Unit (benchmark::kMillisecond);
 BENCHMARK_CAPTURE (Restore, Vellicor, Subject::vellicor)->Unit (benchmark::kMillisecond);
 BENCHMARK_CAPTURE (Restore, BareJuce, Subject::bareJuce)->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (RestoreLongText, LabelOfReferences,
+                   { R"(<valuetree><PARAM id="M1.LBL" M1.LBL=")", "&lt;", "\"/></valuetree>", largestText })
+    ->Iterations (3)
+    ->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (RestoreLongText, ForeignValue, { "<valuetree><a b='", "aaaa", "'/></valuetree>", largestText })
+    ->Iterations (3)
+    ->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (RestoreLongText, Comment, { "<valuetree><!-- ", "\xc3\xa9", " --></valuetree>", largestText })
+    ->Iterations (3)
+    ->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (RestoreLongText, RefusedLabel,
+                   { R"(<valuetree><PARAM id="M1.LBL" M1.LBL=")", "&lt;", "\"/></valuetree>", 100'000'000 })
+    ->Iterations (3)
+    ->Unit (benchmark::kMillisecond);

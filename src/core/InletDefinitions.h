@@ -50,6 +50,9 @@ struct InletDefinitions
     static constexpr auto minimapSuffix = "SX";
     static constexpr auto macroLabelSuffix = ".LBL";
 
+    /** The characters of a macro's name: more than its knob shows, which is the name's beginning. */
+    static constexpr size_t longestLabel = 64;
+
     static constexpr float limiterReleaseMs = 150.0f;
     static constexpr float limiterThresholdDb = 0.0f;
     static constexpr float slowGainRampSeconds = 0.24f;

@@ -14,10 +14,10 @@ class PresetFolders
 public:
     using Sort = void (*) (juce::StringArray&);
 
-    /** The most that a preset's file may hold: as much as a host hands back of a state, less JUCE's part in it. So a
-        preset holds all that a state can.
+    /** The most that the text of a state or a preset may hold. The plug-in writes some 1.6 MB, at the most, with every
+        value at its longest; a text many times longer is no patch of its own, and is refused before it is read.
     */
-    static constexpr size_t largestText = (100 << 20) - 1024;
+    static constexpr size_t largestText = 16 << 20;
 
     /** One sub-menu of a preset menu. */
     struct Folder

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,27 @@ constexpr bool isWellFormed (std::string_view text) noexcept
     }
 
     return true;
+}
+
+constexpr bool isFirstByte (char byte) noexcept
+{
+    return (static_cast<unsigned char> (byte) & 0xc0) != 0x80;
+}
+
+/** The characters of a well-formed text. */
+constexpr size_t countCharacters (std::string_view text) noexcept
+{
+    return static_cast<size_t> (std::ranges::count_if (text, isFirstByte));
+}
+
+/** The bytes of a well-formed text's first so many characters. */
+constexpr size_t lengthOfFirst (std::string_view text, size_t characters) noexcept
+{
+    for (size_t i = 0; i < text.size(); ++i)
+        if (isFirstByte (text[i]) && characters-- == 0)
+            return i;
+
+    return text.size();
 }
 
 /** Appends a character, which must be no UTF-16 half and not past U+10FFFF. */

@@ -6,6 +6,11 @@
 
 namespace Korvanth
 {
+namespace
+{
+constexpr auto longestLabel = static_cast<int> (InletDefinitions::longestLabel);
+} // namespace
+
 MacroSlider::MacroSlider (EditorContext& context, int macro)
     : HelpMessage (context),
       state (context.state),
@@ -22,10 +27,11 @@ MacroSlider::MacroSlider (EditorContext& context, int macro)
     label.setEditable (false, true, false);
     label.setJustificationType (juce::Justification::centred);
     label.setLookAndFeel (labelLook);
+    label.onEditorShow = [this] { label.getCurrentTextEditor()->setInputRestrictions (longestLabel); };
     label.onTextChange = [this]
     {
         // So that the tree holds whole characters, and the label can draw them.
-        const auto text = Utf16Halves::joined (label.getText());
+        const auto text = Utf16Halves::joined (label.getText()).substring (0, longestLabel);
         label.setText (text, juce::dontSendNotification);
         storeLabelText (text);
     };

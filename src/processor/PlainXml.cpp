@@ -277,29 +277,52 @@ private:
     {
         const auto* name = extent.addAttribute() ? takeName() : nullptr;
         const auto quoted = name != nullptr && scanner.take ("=") ? scanner.takeQuoted() : std::nullopt;
-        const auto isFreeText = name != nullptr && std::ranges::find (freeTexts, *name) != freeTexts.end();
-        const auto value = quoted.has_value() ? readValue (*quoted, isFreeText) : std::nullopt;
+        const auto freeText = name != nullptr ? std::ranges::find (freeTexts, *name, &FreeText::name) : freeTexts.end();
+        const auto value =
+            quoted.has_value()
+                ? readValue (*quoted, freeText != freeTexts.end() ? std::optional (freeText->longest) : std::nullopt)
+                : std::nullopt;
 
         if (! value.has_value())
             return false;
 
         attributeNames.push_back (name);
-        element.setAttribute (*name, juce::String (juce::CharPointer_UTF8 (value->data()),
-                                                   juce::CharPointer_UTF8 (value->data() + value->size())));
+        element.setAttribute (*name, *value);
         return true;
     }
 
-    /** Nothing if it holds a reference that is no character's, or one too many. */
-    std::optional<std::string> readValue (std::string_view quoted, bool isFreeText)
+    /** Nothing if it holds a reference that is no character's, or one too many. A free text, which may hold any
+        number, keeps its first so many characters.
+    */
+    std::optional<juce::String> readValue (std::string_view quoted, std::optional<size_t> longestFreeText)
     {
+        const auto toString = [] (std::string_view text) {
+            return juce::String (juce::CharPointer_UTF8 (text.data()),
+                                 juce::CharPointer_UTF8 (text.data() + text.size()));
+        };
+
+        // Most values hold no reference, and are taken as they stand.
+        if (quoted.find ('&') == std::string_view::npos)
+        {
+            if (longestFreeText.has_value())
+                return toString (quoted.substr (0, Utf8::lengthOfFirst (quoted, *longestFreeText)));
+
+            return extent.addReferences (countWrittenAsReferences (quoted)) ? std::optional (toString (quoted))
+                                                                            : std::nullopt;
+        }
+
         std::string value;
-        value.reserve (quoted.size());
-        size_t references = 0;
+        value.reserve (longestFreeText.has_value() ? 4 * *longestFreeText : quoted.size());
+        const auto longest = longestFreeText.value_or (std::numeric_limits<size_t>::max());
+        size_t references = 0, characters = 0;
+        const auto room = [&] { return longest - characters; };
 
         while (! quoted.empty())
         {
             const auto plain = quoted.substr (0, quoted.find ('&'));
-            value.append (plain);
+            const auto kept = plain.substr (0, Utf8::lengthOfFirst (plain, room()));
+            value.append (kept);
+            characters += Utf8::countCharacters (kept);
             references += countWrittenAsReferences (plain);
             quoted.remove_prefix (plain.size());
 
@@ -312,12 +335,19 @@ private:
                 return std::nullopt;
 
             const auto& [character, count] = *reference;
-            Utf8::append (value, static_cast<char32_t> (character.code));
+
+            if (room() > 0)
+            {
+                Utf8::append (value, static_cast<char32_t> (character.code));
+                ++characters;
+            }
+
             references += count;
             quoted.remove_prefix (character.length);
         }
 
-        return isFreeText || extent.addReferences (references) ? std::optional (std::move (value)) : std::nullopt;
+        return longestFreeText.has_value() || extent.addReferences (references) ? std::optional (toString (value))
+                                                                                : std::nullopt;
     }
 
     /** JUCE would keep two attributes of one name, and a save would write back only one of them. */
@@ -393,10 +423,9 @@ bool measure (const juce::ValueTree& tree, int depth, Extent& extent, size_t& by
 }
 } // namespace
 
-std::unique_ptr<juce::XmlElement> parsePlainXml (const juce::String& text, FreeTexts freeTexts)
+std::unique_ptr<juce::XmlElement> parsePlainXml (std::string_view text, FreeTexts freeTexts)
 {
-    const std::string_view bytes = text.toRawUTF8();
-    return Utf8::isWellFormed (bytes) ? Reader (bytes, freeTexts).readDocument() : nullptr;
+    return Utf8::isWellFormed (text) ? Reader (text, freeTexts).readDocument() : nullptr;
 }
 
 // A tree holds no more references than the text that it came from.

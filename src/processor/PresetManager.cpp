@@ -47,7 +47,7 @@ bool PresetManager::savePreset (const juce::File& file)
 
 bool PresetManager::loadPreset (const juce::String& name, const Files& files)
 {
-    auto tree = SavedState::readXml (readPreset (files, name), processor);
+    auto tree = SavedState::readXml (readPreset (files, name).toRawUTF8(), processor);
 
     if (! tree.has_value())
         return false;

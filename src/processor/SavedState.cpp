@@ -75,13 +75,15 @@ const std::vector<juce::Identifier>& labelKeys()
 }
 
 /** Gives a property a text of at least so many characters, each written at its longest. */
-void reserveText (juce::ValueTree& tree, const juce::Identifier& key, int characters)
+void reserveText (juce::ValueTree& tree, const juce::Identifier& key, size_t characters)
 {
     constexpr juce::juce_wchar longestWritten = 0x10ffff; // as "&#1114111;"
 
-    if (tree[key].toString().length() < characters)
-        tree.setProperty (key, juce::String::repeatedString (juce::String::charToString (longestWritten), characters),
-                          nullptr);
+    if (static_cast<size_t> (tree[key].toString().length()) < characters)
+        tree.setProperty (
+            key,
+            juce::String::repeatedString (juce::String::charToString (longestWritten), static_cast<int> (characters)),
+            nullptr);
 }
 
 /** The tree with all that the editor and the preset manager may write into it, each value at its longest: its text
@@ -99,9 +101,6 @@ juce::ValueTree withAllThatThePluginMayWrite (const juce::ValueTree& tree)
 
         return keys;
     }();
-
-    // Room for what the user types; a longer label or name makes the text longer than was reckoned here.
-    constexpr int longestLabel = 256, longestPresetName = 255;
 
     auto grown = tree.createCopy();
 
@@ -124,7 +123,7 @@ juce::ValueTree withAllThatThePluginMayWrite (const juce::ValueTree& tree)
             grown.appendChild (label, nullptr);
         }
 
-        reserveText (label, key, longestLabel);
+        reserveText (label, key, InletDefinitions::longestLabel);
     }
 
     auto preset = grown.getOrCreateChildWithName (presetStateType, nullptr);
@@ -151,25 +150,31 @@ std::optional<juce::ValueTree> readBinary (const void* data, int sizeInBytes, co
     const auto length =
         std::min (sizeInBytes - headerSize, static_cast<int> (juce::ByteOrder::littleEndianInt (bytes + 4)));
 
-    if (length <= 0)
+    if (length <= 0 || static_cast<size_t> (length) > PresetFolders::largestText)
         return std::nullopt;
 
     // The text ends at its zero byte, as every string of JUCE's does. Whatever it holds, the reader checks.
     const auto* text = bytes + headerSize;
-    return readXml (juce::String (juce::CharPointer_UTF8 (text), juce::CharPointer_UTF8 (text + length)), processor);
+    return readXml ({ text, strnlen (text, static_cast<size_t> (length)) }, processor);
 }
 
-std::optional<juce::ValueTree> readXml (const juce::String& text, const juce::AudioProcessor& processor)
+std::optional<juce::ValueTree> readXml (std::string_view text, const juce::AudioProcessor& processor)
 {
     // The labels and the preset's name hold what the user typed.
     static const auto freeTexts = []
     {
-        auto keys = labelKeys();
-        keys.push_back (currentPresetKey);
-        return keys;
+        std::vector<FreeText> texts;
+
+        for (const auto& key : labelKeys())
+            texts.push_back ({ key, InletDefinitions::longestLabel });
+
+        texts.push_back ({ currentPresetKey, longestPresetName });
+        return texts;
     }();
 
-    if (const auto xml = parsePlainXml (text, freeTexts); xml != nullptr && xml->hasTagName (ParameterState::treeType))
+    // The root's name is compared as it is written: JUCE's hasTagName ignores case.
+    if (const auto xml = parsePlainXml (text, freeTexts);
+        xml != nullptr && xml->getTagName() == ParameterState::treeType)
         if (auto tree = toCompleteTree (*xml, processor);
             fitsPlainXml (withAllThatThePluginMayWrite (tree), PresetFolders::largestText))
             return tree;

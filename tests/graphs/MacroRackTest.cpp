@@ -107,6 +107,42 @@ TEST_F (MacroRack, AnEmojiInTwoHalvesComesBackWithTheProjectAndThePreset)
     EXPECT_EQ (label (0).getText(), expected);
 }
 
+TEST_F (MacroRack, ANameStopsAtItsLengthWhenTypedOrPastedAndWhenRestored)
+{
+    const auto letters = [] (int count) { return juce::String::repeatedString ("ab", count).substring (0, count); };
+    const auto storedName = [&] { return rig.state().snapshot().getChildWithProperty ("id", "M3.LBL")["M3.LBL"]; };
+
+    // Pasting is inserting at the caret; typing is that too, a key at a time.
+    user.doubleClick (label (2));
+    auto* editor = label (2).getCurrentTextEditor();
+    ASSERT_NE (editor, nullptr);
+    editor->insertTextAtCaret (letters (1'000'000));
+    editor->insertTextAtCaret ("z");
+    editor->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return ! label (2).isBeingEdited(); }));
+
+    EXPECT_EQ (label (2).getText(), letters (64));
+    EXPECT_EQ (storedName(), letters (64));
+
+    // A longer name from elsewhere keeps its beginning, and shows just that.
+    const auto state = [&] (const juce::String& name)
+    {
+        juce::MemoryBlock data;
+        juce::AudioProcessor::copyXmlToBinary (
+            *juce::parseXML ("<valuetree><PARAM id=\"M3.LBL\" M3.LBL=\"" + name + "\"/></valuetree>"), data);
+        return data;
+    };
+
+    for (const auto& name : { letters (65), letters (1'000'000) })
+    {
+        rename (2, "Short");
+        const auto data = state (name);
+        rig.processor->setStateInformation (data.getData(), static_cast<int> (data.getSize()));
+        context.checkWatchers();
+        EXPECT_EQ (label (2).getText(), letters (64)) << name.length();
+    }
+}
+
 TEST_F (MacroRack, AKnobTurnsItsMacroAndTellsTheValue)
 {
     const Spot knob (Testing::find<juce::Slider> (rack, 3));

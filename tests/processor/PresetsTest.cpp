@@ -1,3 +1,4 @@
+#include "processor/SavedState.h"
 #include "support/Rig.h"
 
 #include <gmock/gmock.h>
@@ -114,8 +115,10 @@ std::u32string randomText (juce::Random& random)
     return text;
 }
 
-/** The text once read back: a pair of halves is its character, a half alone U+FFFD. */
-std::u32string asRead (const std::u32string& text)
+/** The text once read back as a free text that keeps so many characters: a pair of halves is its character, a half
+    alone U+FFFD.
+*/
+std::u32string asRead (const std::u32string& text, size_t longest)
 {
     std::u32string read;
 
@@ -132,7 +135,7 @@ std::u32string asRead (const std::u32string& text)
         }
     }
 
-    return read;
+    return read.substr (0, longest);
 }
 
 String toString (const std::u32string& text)
@@ -405,6 +408,27 @@ TEST_F (Presets, ATextAtTheLimitsComesBackWholeAfterThePluginHasWrittenAllItCan)
     }
 }
 
+TEST_F (Presets, APresetOfALongLabelKeepsItsBeginningAndOneLongerThanAStateIsRefused)
+{
+    constexpr int largest = 16 << 20;
+    const auto withLabel = [] (int bytes)
+    {
+        const String head = R"(<valuetree><PARAM id="A.HDR.VLM" value="3"/><PARAM id="M2.LBL" M2.LBL=")",
+                     tail = "\"/></valuetree>";
+        return head + String::repeatedString ("a", bytes - head.length() - tail.length()) + tail;
+    };
+
+    for (const auto& [bytes, isTaken] : { std::pair (largest, true), { largest + 1, false } })
+    {
+        restoreState (rig, asState (R"(<valuetree><PARAM id="M2.LBL" M2.LBL="Before"/></valuetree>)"));
+        writeFile (presetFile ("Long"), withLabel (bytes));
+
+        EXPECT_EQ (presets.loadPreset ("Long"), isTaken) << bytes;
+        EXPECT_EQ (rig.get (masterVolume), isTaken ? 3 : 0) << bytes;
+        EXPECT_EQ (readMacroLabel (rig), isTaken ? String::repeatedString ("a", 64) : "Before") << bytes;
+    }
+}
+
 TEST_F (Presets, APresetKeepsOnlyTheWindowsSizeOfThePatchBefore)
 {
     ASSERT_TRUE (presets.savePreset (presetFile ("Plain")));
@@ -510,7 +534,8 @@ TEST_F (Presets, ACurveFileIsTakenWholeOrNotAtAll)
     for (const auto& text :
          { good.replace ("P00_", "0P00_"), good.replace ("P07_", "P08_"), good.replace (entries[0] + ",", ""),
            good.replace ("[0,", "[\"nan\","), good.replace ("[0,", "["), good.dropLastCharacters (1),
-           String::repeatedString ("[", 100000), String ("{}") })
+           String::repeatedString ("[", 100000), String ("{}"),
+           good + String::repeatedString (" ", (16 << 20) + 1 - good.length()) })
     {
         writeFile (curveFile ("Bad"), text);
         EXPECT_FALSE (curves.loadPreset ("Bad")) << text.substring (0, 80);
@@ -608,13 +633,16 @@ TEST_F (Presets, AnyTextComesBackThroughStateAndPreset)
         restoreState (other, saveState (rig));
 
         for (const auto& [key, text] : texts)
-            EXPECT_TRUE (readText (other, key) == toString (asRead (text))) << "state, round " << round << ", " << key;
+            EXPECT_TRUE (readText (other, key)
+                         == toString (asRead (text, key == "CurrentPreset" ? SavedState::longestPresetName
+                                                                           : InletDefinitions::longestLabel)))
+                << "state, round " << round << ", " << key;
 
         ASSERT_TRUE (presets.savePreset (presetFile ("Any text")));
         ASSERT_TRUE (other.processor->getPresetManager().loadPreset ("Any text"));
 
         for (const auto& key : macroLabels)
-            EXPECT_TRUE (readText (other, key) == toString (asRead (texts[key])))
+            EXPECT_TRUE (readText (other, key) == toString (asRead (texts[key], InletDefinitions::longestLabel)))
                 << "preset, round " << round << ", " << key;
     }
 }

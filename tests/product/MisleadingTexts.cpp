@@ -69,6 +69,12 @@ std::string withLabel (std::string_view label)
     return tree (std::string (checkedVolume) + R"(<PARAM id="M1.LBL" M1.LBL=")" + std::string (label) + "\"/>");
 }
 
+/** The same, in a text of so many bytes. */
+std::string withLabelOfLength (size_t bytes)
+{
+    return withLabel (std::string (bytes - withLabel ("").size(), 'a'));
+}
+
 /** Elements of the same attributes, each of a name of its own. */
 std::string manyAttributes (int elements, int attributes)
 {
@@ -150,6 +156,12 @@ std::vector<MisleadingText> misleadingByHand()
         { "16 MB of empty elements", tree (checked + repeated ("<a/>", 4 << 20)), Expected::kept },
         { "1,022 names, of which the plug-in knows four", tree (checked + manyNames (1'018)), Expected::kept },
         { "200 elements of 1,000 attributes", manyAttributes (200, 1'000), Expected::kept },
+        { "the root's name in capitals", "<VALUETREE>" + checked + "</VALUETREE>", Expected::kept },
+        { "the root's name as a class's", "<ValueTree>" + checked + "</ValueTree>", Expected::kept },
+        { "the root's name with a capital inside", "<valueTree>" + checked + "</valueTree>", Expected::kept },
+        { "a label of 100 MB", withLabel (std::string (100 << 20, 'a')), Expected::kept },
+        { "a text of 16 MiB, in a label", withLabelOfLength (16 << 20), Expected::checked },
+        { "a text of a byte more than 16 MiB, in a label", withLabelOfLength ((16 << 20) + 1), Expected::kept },
     };
 }
 

@@ -163,6 +163,52 @@ TEST (PresetArrows, StepOverEveryTextThatWouldMisleadTheReaderOrHoldItUp)
     host.kill();
 }
 
+TEST (PresetArrows, ShowALongLabelAsItsBeginningAndStepOverOneLongerThanAState)
+{
+    const RealWindow::Point next { 534, 25 };
+    const juce::Rectangle<int> firstLabel { 208, 42, 74, 14 };
+    const auto folder = homeFile ("Music/Ruvel/Vellicor/PluginPresets");
+    ASSERT_TRUE (folder.createDirectory());
+
+    const auto write = [&] (const juce::String& name, int slots, char letter, int letters)
+    {
+        const auto file = folder.getChildFile (name + ".rvl");
+        const auto text = R"(<valuetree><PARAM id="C0_LSTBX.COUNT" value=")" + std::to_string (slots)
+                          + R"("/><PARAM id="M1.LBL" M1.LBL=")" + std::string (static_cast<size_t> (letters), letter)
+                          + "\"/></valuetree>";
+        EXPECT_TRUE (file.replaceWithData (text.data(), text.size()));
+        return file;
+    };
+
+    // They sort in this order, and each shows its slots. The host takes the long one as a project's state first.
+    write ("A short", 1, 'W', 64);
+    const auto longLabel = write ("B long", 0, 'W', 1'000'000);
+    write ("C longer than a state", 1, 'W', 30'000'000);
+    write ("D other", 0, 'i', 64);
+
+    juce::ChildProcess host;
+    host.start (juce::StringArray { VELLICOR_HOST, "--preset", longLabel.getFullPathName() }, 0);
+    const RealWindow window ("Vellicor");
+    waitUntil ("the long label's state shows", [&] { return showsFooterAt (window, 43); });
+    const auto longLook = window.look (firstLabel);
+
+    window.click (next);
+    waitUntil ("the short label shows", [&] { return showsFooterAt (window, 291); });
+    EXPECT_EQ (window.look (firstLabel), longLook);
+
+    window.click (next);
+    waitUntil ("the long label's preset shows", [&] { return showsFooterAt (window, 43); });
+    EXPECT_EQ (window.look (firstLabel), longLook);
+
+    window.click (next);
+    waitUntil ("the preset after the one longer than a state shows",
+               [&] { return window.look (firstLabel) != longLook; });
+    EXPECT_TRUE (showsFooterAt (window, 43));
+    ASSERT_TRUE (host.isRunning());
+
+    host.kill();
+}
+
 class PresetArrowsOverHandEditedFile : public testing::TestWithParam<HandEdited>
 {
 };

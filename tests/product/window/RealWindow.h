@@ -24,6 +24,7 @@ public:
     void activate() const;
     bool hasFocus() const;
     juce::Colour colourAt (Point position) const { return look ({ position.x, position.y, 1, 1 }).front(); }
+    std::vector<juce::Colour> look (juce::Rectangle<int> area) const;
 
     /** Does something, and waits until an area looks different. */
     void change (juce::Rectangle<int> area, const std::string& what, const std::function<void()>& action) const;
@@ -42,7 +43,6 @@ public:
 
 private:
     juce::String findId() const;
-    std::vector<juce::Colour> look (juce::Rectangle<int> area) const;
 
     juce::String title;
 };
