@@ -50,7 +50,8 @@ public:
     Files findPresetFiles() const;
 
 protected:
-    /** The text of the preset that a name loads; empty if there is none. */
+    /** The text of the preset that a name loads, in whichever encoding a text editor saved it; empty if there is none.
+     */
     static juce::String readPreset (const Files& files, const juce::String& name);
     juce::String readPreset (const juce::String& name) const { return readPreset (findPresetFiles(), name); }
 
