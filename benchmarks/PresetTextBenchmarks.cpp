@@ -1,4 +1,5 @@
 #include "Measure.h"
+#include "core/PresetFolders.h"
 #include "core/TextFile.h"
 
 #include <fstream>
@@ -36,13 +37,16 @@ double peakBytesDuring (const std::function<void()>& function)
     return statusBytes ("VmHWM") - before;
 }
 
-/** A preset of 100 MB, nearly all of it one macro's label, as a text editor may have left it, and read as the arrows
-    and the menu read it. In Windows-1252 each of the label's bytes is a character of two or three bytes in UTF-8.
+/** A preset as long as one may be, nearly all of it one macro's label, as a text editor may have left it, and read as
+    the arrows and the menu read it. In Windows-1252 each of the label's bytes is a character of two or three bytes in
+    UTF-8.
 */
 void ReadPresetText (benchmark::State& state, Encoding encoding, char labelByte, size_t bytesInUtf8)
 {
-    constexpr size_t labelLength = 100'000'000;
     const std::string_view before = R"(<valuetree><PARAM id="M1.LBL" M1.LBL=")", after = R"("/></valuetree>)";
+    const auto characters =
+        encoding == Encoding::utf16 ? (PresetFolders::largestText - 2) / 2 : PresetFolders::largestText;
+    const auto labelLength = characters - before.size() - after.size();
     const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("Long label.rvl");
 
     {
