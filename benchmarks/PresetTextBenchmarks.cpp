@@ -2,8 +2,6 @@
 #include "core/PresetFolders.h"
 #include "core/TextFile.h"
 
-#include <fstream>
-
 using namespace Korvanth;
 using namespace Korvanth::Testing;
 
@@ -16,37 +14,17 @@ enum class Encoding
     utf16
 };
 
-/** A line of the process's status, in bytes. */
-double statusBytes (const std::string& key)
-{
-    std::ifstream status ("/proc/self/status");
-
-    for (std::string line; std::getline (status, line);)
-        if (line.starts_with (key + ":"))
-            return 1024.0 * std::stod (line.substr (key.size() + 1)); // given in kB
-
-    return 0.0;
-}
-
-/** The most memory that a function holds at once, beyond what was held before. */
-double peakBytesDuring (const std::function<void()>& function)
-{
-    std::ofstream ("/proc/self/clear_refs") << "5"; // starts the peak over from now
-    const auto before = statusBytes ("VmRSS");
-    function();
-    return statusBytes ("VmHWM") - before;
-}
-
-/** A preset as long as one may be, nearly all of it one macro's label, as a text editor may have left it, and read as
+/** The longest preset that is read, nearly all of it one macro's label, as a text editor may have left it, and read as
     the arrows and the menu read it. In Windows-1252 each of the label's bytes is a character of two or three bytes in
     UTF-8.
 */
 void ReadPresetText (benchmark::State& state, Encoding encoding, char labelByte, size_t bytesInUtf8)
 {
     const std::string_view before = R"(<valuetree><PARAM id="M1.LBL" M1.LBL=")", after = R"("/></valuetree>)";
-    const auto characters =
+    // As long as a preset's file and its text may be.
+    const auto textBytes =
         encoding == Encoding::utf16 ? (PresetFolders::largestText - 2) / 2 : PresetFolders::largestText;
-    const auto labelLength = characters - before.size() - after.size();
+    const auto labelLength = (textBytes - before.size() - after.size()) / bytesInUtf8;
     const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("Long label.rvl");
 
     {
@@ -65,16 +43,18 @@ void ReadPresetText (benchmark::State& state, Encoding encoding, char labelByte,
         file.replaceWithData (bytes.data(), bytes.size());
     }
 
-    const auto size = file.getSize();
     juce::String text;
 
     for ([[maybe_unused]] auto iteration : state)
     {
         text = {};
-        const auto start = juce::Time::getMillisecondCounterHiRes();
-        const auto peak = peakBytesDuring ([&] { text = TextFile::read (file, size); });
-        state.counters["ms"] = juce::Time::getMillisecondCounterHiRes() - start;
-        state.counters["times its size"] = peak / static_cast<double> (size);
+        double milliseconds = 0.0;
+        state.counters["x size"] =
+            peakMegabytesDuring (
+                [&]
+                { milliseconds = millisecondsFor ([&] { text = TextFile::read (file, PresetFolders::largestText); }); })
+            * 1.0e6 / static_cast<double> (file.getSize());
+        state.counters["ms"] = milliseconds;
     }
 
     if (text.getNumBytesAsUTF8() != before.size() + labelLength * bytesInUtf8 + after.size())

@@ -106,7 +106,7 @@ juce::String PresetFolders::readPreset (const Files& files, const juce::String& 
         return {};
 
     const auto size = found->second.getSize();
-    return size > 0 && size <= static_cast<juce::int64> (largestText) ? TextFile::read (found->second, size)
+    return size > 0 && size <= static_cast<juce::int64> (largestText) ? TextFile::read (found->second, largestText)
                                                                       : juce::String();
 }
 

@@ -24,12 +24,12 @@ constexpr std::array<char16_t, 32> windows1252 { 0x20ac, 0x0081, 0x201a, 0x0192,
     once, at its size.
 */
 template <typename ForEachCharacter>
-juce::String build (const ForEachCharacter& forEachCharacter)
+juce::String build (const ForEachCharacter& forEachCharacter, size_t mostBytes)
 {
     size_t size = 0;
     forEachCharacter ([&size] (juce::juce_wchar c) { size += juce::CharPointer_UTF8::getBytesRequiredFor (c); });
 
-    if (size == 0)
+    if (size == 0 || size > mostBytes)
         return {};
 
     juce::String text;
@@ -40,7 +40,7 @@ juce::String build (const ForEachCharacter& forEachCharacter)
     return text;
 }
 
-juce::String fromUtf16 (std::string_view bytes, bool isBigEndian)
+juce::String fromUtf16 (std::string_view bytes, bool isBigEndian, size_t mostBytes)
 {
     const auto unitCount = bytes.size() / 2; // a last odd byte is no character's
     const auto unitAt = [&] (size_t i)
@@ -69,7 +69,8 @@ juce::String fromUtf16 (std::string_view bytes, bool isBigEndian)
                 else
                     put (static_cast<juce::juce_wchar> (replacementCharacter));
             }
-        });
+        },
+        mostBytes);
 }
 
 /** A byte's character in Windows-1252, in UTF-8: up to three bytes, and room for a fourth, so that each is copied
@@ -81,7 +82,7 @@ struct InUtf8
     size_t length;
 };
 
-juce::String fromWindows1252 (std::string_view bytes)
+juce::String fromWindows1252 (std::string_view bytes, size_t mostBytes)
 {
     static const auto table = []
     {
@@ -103,6 +104,9 @@ juce::String fromWindows1252 (std::string_view bytes)
 
     for (const auto byte : bytes)
         size += characterOf (byte).length;
+
+    if (size > mostBytes)
+        return {};
 
     constexpr auto room = sizeof (InUtf8::bytes) - 1;
     juce::String text;
@@ -127,39 +131,41 @@ std::string_view upToZero (std::string_view bytes)
 }
 } // namespace
 
-juce::String decode (std::string_view bytes)
+juce::String decode (std::string_view bytes, size_t mostBytes)
 {
     if (bytes.starts_with (utf16LittleEndianMark) || bytes.starts_with (utf16BigEndianMark))
-        return fromUtf16 (bytes.substr (2), bytes.starts_with (utf16BigEndianMark));
+        return fromUtf16 (bytes.substr (2), bytes.starts_with (utf16BigEndianMark), mostBytes);
 
     if (bytes.starts_with (utf8Mark))
         bytes.remove_prefix (utf8Mark.size());
 
     bytes = upToZero (bytes);
 
-    if (Utf8::isWellFormed (bytes))
-        return { juce::CharPointer_UTF8 (bytes.data()), juce::CharPointer_UTF8 (bytes.data() + bytes.size()) };
+    if (! Utf8::isWellFormed (bytes))
+        return fromWindows1252 (bytes, mostBytes);
 
-    return fromWindows1252 (bytes);
+    return bytes.size() <= mostBytes ? juce::String (juce::CharPointer_UTF8 (bytes.data()),
+                                                     juce::CharPointer_UTF8 (bytes.data() + bytes.size()))
+                                     : juce::String();
 }
 
-juce::String read (const juce::File& file, juce::int64 mostBytes)
+juce::String read (const juce::File& file, size_t mostBytes)
 {
     juce::FileInputStream stream (file);
-    const auto length =
-        static_cast<int> (std::min ({ mostBytes, stream.getTotalLength(), juce::int64 { INT_MAX - 1 } }));
+    const auto fileSize = static_cast<size_t> (std::max (stream.getTotalLength(), juce::int64 { 0 }));
+    const auto length = std::min ({ mostBytes, fileSize, size_t { INT_MAX - 1 } });
 
-    if (! stream.openedOk() || length <= 0)
+    if (! stream.openedOk() || length == 0)
         return {};
 
     // The bytes go straight into a text's own, where they stay if they are the text.
     juce::String text;
-    text.preallocateBytes (static_cast<size_t> (length));
+    text.preallocateBytes (length);
     auto* const start = text.getCharPointer().getAddress();
-    const auto size = static_cast<size_t> (std::max (stream.read (start, length), 0));
+    const auto size = static_cast<size_t> (std::max (stream.read (start, static_cast<int> (length)), 0));
     start[size] = '\0';
 
     const std::string_view bytes (start, size);
-    return ! bytes.starts_with (utf8Mark) && Utf8::isWellFormed (upToZero (bytes)) ? text : decode (bytes);
+    return ! bytes.starts_with (utf8Mark) && Utf8::isWellFormed (upToZero (bytes)) ? text : decode (bytes, mostBytes);
 }
 } // namespace Korvanth::TextFile

@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <limits>
 #include <string_view>
 
 namespace Korvanth::TextFile
@@ -10,12 +11,13 @@ namespace Korvanth::TextFile
     each pair of halves joined into its character and a half alone as the replacement character; else UTF-8 if it is
     well-formed, with or without its byte-order mark; else Windows-1252, in which every byte is a character. Five bytes
     have no character there, and read as the control of the same number, as Windows reads them. The text ends at its
-    first zero, as every juce::String does.
+    first zero, as every juce::String does. Empty if it would take more than so many bytes in UTF-8: in Windows-1252
+    one byte may take three, and in UTF-16 two may.
 */
-juce::String decode (std::string_view bytes);
+juce::String decode (std::string_view bytes, size_t mostBytes = std::numeric_limits<size_t>::max());
 
-/** Reads up to a number of bytes of a file, and decodes them so. The bytes are read once, and those that are the text
-    already, as the plug-in writes it, are not copied: a file may hold many megabytes.
+/** Reads up to a number of bytes of a file, and decodes them so into a text of no more bytes. The bytes are read
+    once, and those that are the text already, as the plug-in writes it, are not copied: a file may hold many megabytes.
 */
-juce::String read (const juce::File& file, juce::int64 mostBytes);
+juce::String read (const juce::File& file, size_t mostBytes);
 } // namespace Korvanth::TextFile
