@@ -1,6 +1,7 @@
 #include "Measure.h"
 #include "core/PresetFolders.h"
 #include "core/TextFile.h"
+#include "processor/PresetManager.h"
 
 using namespace Korvanth;
 using namespace Korvanth::Testing;
@@ -62,7 +63,49 @@ void ReadPresetText (benchmark::State& state, Encoding encoding, char labelByte,
 
     file.deleteFile();
 }
+
+/** A whole load, as an arrow's step makes it, of the longest presets that are taken: a head, bytes of the same
+    character, and a tail, in Windows-1252 or in UTF-8, in all as many bytes as may be read as the text of a preset,
+    less the room that a foreign value leaves for what the plug-in may write into the tree.
+*/
+void LoadLongPreset (benchmark::State& state, std::string_view head, char byte, size_t bytesInUtf8,
+                     std::string_view tail, size_t room)
+{
+    Rig rig;
+    auto& presets = rig.processor->getPresetManager();
+    const auto count = (PresetFolders::largestText - room - head.size() - tail.size()) / bytesInUtf8;
+    const auto bytes = std::string (head) + std::string (count, byte) + std::string (tail);
+    const auto file = presets.getSaveFolder().getChildFile ("Long.rvl");
+    file.replaceWithData (bytes.data(), bytes.size());
+
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        auto isLoaded = false;
+        double milliseconds = 0.0;
+        state.counters["x size"] =
+            peakMegabytesDuring ([&]
+                                 { milliseconds = millisecondsFor ([&] { isLoaded = presets.loadPreset ("Long"); }); })
+            * 1.0e6 / static_cast<double> (bytes.size());
+        state.counters["ms"] = milliseconds;
+
+        if (! isLoaded)
+            state.SkipWithError ("the preset was refused");
+    }
+
+    file.deleteFile();
+}
 } // namespace
+
+BENCHMARK_CAPTURE (LoadLongPreset, ForeignValue, "<valuetree><a b='", 'a', 1, "'/></valuetree>", 2 << 20)
+    ->Iterations (3)
+    ->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (LoadLongPreset, LabelInWindows1252, R"(<valuetree><PARAM id="M1.LBL" M1.LBL=")", '\xe9', 2,
+                   R"("/></valuetree>)", 0)
+    ->Iterations (3)
+    ->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (LoadLongPreset, CommentInWindows1252, "<valuetree><!-- ", '\x80', 3, " --></valuetree>", 0)
+    ->Iterations (3)
+    ->Unit (benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE (ReadPresetText, Utf8, Encoding::utf8, 'a', 1)->Iterations (1)->Unit (benchmark::kMillisecond);
 BENCHMARK_CAPTURE (ReadPresetText, Windows1252Of2Bytes, Encoding::windows1252, '\xe9', 2)

@@ -1,4 +1,5 @@
 #include "Measure.h"
+#include "core/PresetFolders.h"
 #include "support/FullPatch.h"
 
 using namespace Korvanth;
@@ -90,7 +91,7 @@ void Restore (benchmark::State& state, Subject subject)
         processor->setStateInformation (data.getData(), static_cast<int> (data.getSize()));
 }
 
-/** A state's text of so many bytes: a head, a piece repeated, and a tail. */
+/** A state's text of so many bytes: a master volume of -6 dB, a head, a piece repeated, and a tail. */
 struct LongText
 {
     std::string_view head, piece, tail;
@@ -98,7 +99,7 @@ struct LongText
 
     std::string text() const
     {
-        std::string text (head);
+        auto text = R"(<valuetree><PARAM id="A.HDR.VLM" value="-6"/>)" + std::string (head);
 
         while (text.size() + piece.size() + tail.size() <= bytes)
             text += piece;
@@ -107,12 +108,15 @@ struct LongText
     }
 };
 
-constexpr size_t largestText = 16 << 20;
+constexpr size_t largestText = PresetFolders::largestText;
 
-/** A restore of the longest states that are taken, and of one that is refused for its length: their cost beyond the
+/** What a tree's text may hold beside a foreign value, to leave room for all that the plug-in may write into it. */
+constexpr size_t roomForThePatch = 2 << 20;
+
+/** A restore of the longest states that are taken, or of one that is refused for its length: its cost beyond the
     data that the host holds, in time and in memory, as many times the text's length.
 */
-void RestoreLongText (benchmark::State& state, LongText longText)
+void RestoreLongText (benchmark::State& state, LongText longText, bool isTaken)
 {
     Rig rig;
     const auto text = longText.text();
@@ -124,6 +128,7 @@ void RestoreLongText (benchmark::State& state, LongText longText)
 
     for ([[maybe_unused]] auto iteration : state)
     {
+        rig.set (InletMETADefinitions::masterVolumeId, 0.0f);
         double milliseconds = 0.0;
         state.counters["x size"] =
             peakMegabytesDuring (
@@ -136,6 +141,9 @@ void RestoreLongText (benchmark::State& state, LongText longText)
                 })
             * 1.0e6 / static_cast<double> (text.size());
         state.counters["ms"] = milliseconds;
+
+        if ((std::abs (rig.get (InletMETADefinitions::masterVolumeId) + 6.0f) < 0.01f) != isTaken)
+            state.SkipWithError (isTaken ? "the state was refused" : "the state was taken");
     }
 }
 
@@ -204,16 +212,17 @@ BENCHMARK_CAPTURE (Save, BareJuce, Subject::bareJuce)->Unit (benchmark::kMillise
 BENCHMARK_CAPTURE (Restore, Vellicor, Subject::vellicor)->Unit (benchmark::kMillisecond);
 BENCHMARK_CAPTURE (Restore, BareJuce, Subject::bareJuce)->Unit (benchmark::kMillisecond);
 BENCHMARK_CAPTURE (RestoreLongText, LabelOfReferences,
-                   { R"(<valuetree><PARAM id="M1.LBL" M1.LBL=")", "&lt;", "\"/></valuetree>", largestText })
+                   { R"(<PARAM id="M1.LBL" M1.LBL=")", "&lt;", "\"/></valuetree>", largestText }, true)
     ->Iterations (3)
     ->Unit (benchmark::kMillisecond);
-BENCHMARK_CAPTURE (RestoreLongText, ForeignValue, { "<valuetree><a b='", "aaaa", "'/></valuetree>", largestText })
+BENCHMARK_CAPTURE (RestoreLongText, ForeignValue,
+                   { "<a b='", "aaaa", "'/></valuetree>", largestText - roomForThePatch }, true)
     ->Iterations (3)
     ->Unit (benchmark::kMillisecond);
-BENCHMARK_CAPTURE (RestoreLongText, Comment, { "<valuetree><!-- ", "\xc3\xa9", " --></valuetree>", largestText })
+BENCHMARK_CAPTURE (RestoreLongText, Comment, { "<!-- ", "\xc3\xa9", " --></valuetree>", largestText }, true)
     ->Iterations (3)
     ->Unit (benchmark::kMillisecond);
 BENCHMARK_CAPTURE (RestoreLongText, RefusedLabel,
-                   { R"(<valuetree><PARAM id="M1.LBL" M1.LBL=")", "&lt;", "\"/></valuetree>", 100'000'000 })
+                   { R"(<PARAM id="M1.LBL" M1.LBL=")", "&lt;", "\"/></valuetree>", 100'000'000 }, false)
     ->Iterations (3)
     ->Unit (benchmark::kMillisecond);
