@@ -9,9 +9,8 @@ namespace
 constexpr auto cycleEndPhase = 0.9875f;
 constexpr auto oneShotHoldPhase = 0.9999f;
 
-// A host that plays on moves on by the length of the block before. Twice that leaves room for rounding and for a
-// change of tempo; a move further on is a jump, unless it stays within one cycle.
-constexpr auto longestMoveInBlocks = 2.0f;
+// A float position and the sum of another and a length may differ by as many of its steps.
+constexpr auto positionSteps = 4.0f;
 } // namespace
 
 void BezierGraphProcessor::addParameters (ParameterList& list) const
@@ -34,7 +33,6 @@ void BezierGraphProcessor::prepare (ParameterState& state, const juce::dsp::Proc
 void BezierGraphProcessor::settle (float ppqPosition, bool notePlayed, const ModulationContext& context) noexcept
 {
     controls.settle (context);
-    loseTrack();
     locate (ppqPosition, notePlayed);
 
     // The rate may still move from one call to the next, so this block's update decides whether the shot has run out.
@@ -44,23 +42,25 @@ void BezierGraphProcessor::settle (float ppqPosition, bool notePlayed, const Mod
     curve.settle (legalPhase());
 }
 
-void BezierGraphProcessor::update (float ppqPosition, float blockLength, bool notePlayed,
-                                   const ModulationContext& context) noexcept
+void BezierGraphProcessor::update (const BlockSpan& block, bool notePlayed, const ModulationContext& context) noexcept
 {
     curve.refresh();
     controls.updateModulation (context);
-    locate (ppqPosition, notePlayed);
+    locate (block.start, notePlayed);
 
-    // A block may step over the last stretch of the cycle.
-    const auto lastPpqPosition = std::exchange (lastPosition, ppqPosition);
-    const auto lastLength = std::exchange (lastBlockLength, blockLength);
-    const auto hasMetEnd = phase >= cycleEndPhase || hasPlayedPastEnd (lastPpqPosition, lastLength, ppqPosition);
+    // The block plays the phase at its start. Whether the host then plays on, loops, jumps or prepares again, the
+    // cycle ends in the block that reaches its end, or that starts within its last stretch.
+    const auto startsAtEnd = phase >= cycleEndPhase;
+    const auto endsCycle = startsAtEnd || reachesEnd (block);
 
     // A locked LFO runs one cycle from where it was retriggered, and then falls back onto the host's grid.
-    if (settings.tempoLock && hasMetEnd && phaseOrigin >= 0.0f)
+    if (settings.tempoLock && endsCycle && phaseOrigin >= 0.0f)
         returnToGrid();
 
-    holdIfFinished (hasMetEnd);
+    if (hasRunOut (startsAtEnd))
+        phase = oneShotHoldPhase;
+
+    oneShotFinished = hasRunOut (endsCycle);
 }
 
 void BezierGraphProcessor::locate (float ppqPosition, bool notePlayed) noexcept
@@ -81,33 +81,27 @@ void BezierGraphProcessor::locate (float ppqPosition, bool notePlayed) noexcept
     phase = phaseAt (ppqPosition);
 }
 
-bool BezierGraphProcessor::hasPlayedPastEnd (std::optional<float> lastPpqPosition, float lastLength,
-                                             float ppqPosition) const noexcept
+bool BezierGraphProcessor::reachesEnd (const BlockSpan& block) const noexcept
 {
-    // After a retrigger in this block, nothing of the new cycle lies behind.
-    if (! lastPpqPosition.has_value() || *lastPpqPosition < phaseOrigin)
+    if (! (block.length > 0.0f))
         return false;
 
-    const auto moved = ppqPosition - *lastPpqPosition;
-    const auto reach = std::max (cycleLength, longestMoveInBlocks * lastLength);
+    // Before the origin, after a jump back, the cycle from the origin is still to come.
+    const auto sinceOrigin = block.start - phaseOrigin;
+    const auto toEnd = cycleLength - (sinceOrigin < 0.0f ? sinceOrigin : std::fmod (sinceOrigin, cycleLength));
 
-    if (! (moved > 0.0f && moved < reach))
-        return false;
+    // A host that loops cuts its block at the loop's end to a sample, and far into a song a float's steps are longer.
+    // A block that falls short by no more than the last stretch would be followed by one that starts in it.
+    const auto largest = std::max ({ std::abs (block.start), std::abs (phaseOrigin), cycleLength });
+    const auto slack = std::min (block.sampleLength + positionSteps * std::numeric_limits<float>::epsilon() * largest,
+                                 (1.0f - cycleEndPhase) * cycleLength);
 
-    return moved >= cycleLength || phaseAt (*lastPpqPosition) > phase;
+    return block.length >= toEnd - slack;
 }
 
 bool BezierGraphProcessor::hasRunOut (bool hasMetEnd) const noexcept
 {
     return settings.oneShot && (oneShotFinished || hasMetEnd);
-}
-
-void BezierGraphProcessor::holdIfFinished (bool hasMetEnd) noexcept
-{
-    oneShotFinished = hasRunOut (hasMetEnd);
-
-    if (oneShotFinished)
-        phase = oneShotHoldPhase;
 }
 
 void BezierGraphProcessor::publish (ModulationContext& context) noexcept

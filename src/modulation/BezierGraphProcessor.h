@@ -5,6 +5,18 @@
 
 namespace Korvanth
 {
+/** A block of the host's transport, in quarter notes. */
+struct BlockSpan
+{
+    float start = 0.0f;
+
+    /** 0 while the host stands still. */
+    float length = 0.0f;
+
+    /** That of one sample. */
+    float sampleLength = 0.0f;
+};
+
 /** One curve LFO. Its phase comes from the host's musical position, so it stands still when the host does. */
 class BezierGraphProcessor
 {
@@ -21,16 +33,11 @@ public:
         oneShotFinished = false;
     }
 
-    /** Forgets where the host stood in the last block, since it has not played on from there. */
-    void loseTrack() noexcept { lastPosition.reset(); }
-
     /** Takes up the curve and the controls at once, from where the LFO stands. It may be called repeatedly. */
     void settle (float ppqPosition, bool notePlayed, const ModulationContext& context) noexcept;
 
-    /** Call once a block, which lasts so many quarter notes while the host plays. The flag says whether the block
-        holds a note-on of this LFO's note.
-    */
-    void update (float ppqPosition, float blockLength, bool notePlayed, const ModulationContext& context) noexcept;
+    /** Call once a block. The flag says whether the block holds a note-on of this LFO's note. */
+    void update (const BlockSpan& block, bool notePlayed, const ModulationContext& context) noexcept;
 
     /** Hands this block's output to the bindings, which read it in the next. */
     void publish (ModulationContext& context) noexcept;
@@ -42,10 +49,9 @@ private:
     {
         return std::fmod (ppqPosition - phaseOrigin, cycleLength) / cycleLength;
     }
-    /** Whether the host has played on from where it stood in the last block to or past the end of a cycle. */
-    bool hasPlayedPastEnd (std::optional<float> lastPpqPosition, float lastLength, float ppqPosition) const noexcept;
+    /** Whether the block reaches or passes the end of the cycle that it starts in, or of the one still to come. */
+    bool reachesEnd (const BlockSpan& block) const noexcept;
     bool hasRunOut (bool hasMetEnd) const noexcept;
-    void holdIfFinished (bool hasMetEnd) noexcept;
     float legalPhase() const noexcept { return std::isnan (phase) ? 0.0f : clamp01 (phase); }
 
     int graphIndex;
@@ -57,8 +63,5 @@ private:
     float phaseOrigin = 0.0f; // quarter notes
     float phase = 0.0f;
     bool oneShotFinished = false;
-
-    std::optional<float> lastPosition; // quarter notes, while the host plays on
-    float lastBlockLength = 0.0f;      // quarter notes
 };
 } // namespace Korvanth

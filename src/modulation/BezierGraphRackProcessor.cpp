@@ -48,23 +48,17 @@ void BezierGraphRackProcessor::startOver() noexcept
         graph.startOver();
 }
 
-void BezierGraphRackProcessor::loseTrack() noexcept
-{
-    for (auto& graph : graphs)
-        graph.loseTrack();
-}
-
 void BezierGraphRackProcessor::settle (float ppqPosition, Notes notes, const ModulationContext& context) noexcept
 {
     for (size_t i = 0; i < graphs.size(); ++i)
         graphs[i].settle (ppqPosition, notes[i], context);
 }
 
-void BezierGraphRackProcessor::updateGraphs (float ppqPosition, float blockLength, Notes notes,
+void BezierGraphRackProcessor::updateGraphs (const BlockSpan& block, Notes notes,
                                              const ModulationContext& context) noexcept
 {
     for (size_t i = 0; i < graphs.size(); ++i)
-        graphs[i].update (ppqPosition, blockLength, notes[i], context);
+        graphs[i].update (block, notes[i], context);
 }
 
 void BezierGraphRackProcessor::publish (ModulationContext& context) noexcept

@@ -21,9 +21,8 @@ public:
     void addParameters (ParameterList& list) const;
     void prepare (ParameterState& state, const juce::dsp::ProcessSpec& spec);
     void startOver() noexcept;
-    void loseTrack() noexcept;
     void settle (float ppqPosition, Notes notes, const ModulationContext& context) noexcept;
-    void updateGraphs (float ppqPosition, float blockLength, Notes notes, const ModulationContext& context) noexcept;
+    void updateGraphs (const BlockSpan& block, Notes notes, const ModulationContext& context) noexcept;
     void publish (ModulationContext& context) noexcept;
 
 private:

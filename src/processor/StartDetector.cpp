@@ -16,6 +16,6 @@ StartDetector::Verdict StartDetector::examineBlock (const ParameterState& state,
     if (isStart)
         hasBeenHeard = isPlaying;
 
-    return { isNewPatch, isNewPatch && isRestored, isStart, keepsPlaying, isRestored };
+    return { isNewPatch, isNewPatch && isRestored, isStart, keepsPlaying };
 }
 } // namespace Korvanth

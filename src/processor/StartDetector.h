@@ -22,9 +22,6 @@ public:
 
         /** The host played in the last block, and does in this one. */
         bool keepsPlaying;
-
-        /** A restore has come since the last block, or is under way, whether the host plays or not. */
-        bool isRestored;
     };
 
     void prepare() noexcept { isLoading = true; }

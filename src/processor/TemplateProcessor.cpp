@@ -37,6 +37,16 @@ Transport transportAfter (double seconds, const juce::AudioPlayHead::PositionInf
     return transport;
 }
 
+/** A block of so many samples, which moves the transport on only while the host plays. */
+BlockSpan blockSpanOf (const Transport& transport, int samples, double sampleRate) noexcept
+{
+    const auto sampleLength = transport.isPlaying ? transport.bpm / 60.0 / sampleRate : 0.0; // quarter notes
+
+    return { .start = static_cast<float> (transport.ppqPosition),
+             .length = static_cast<float> (samples * sampleLength),
+             .sampleLength = static_cast<float> (sampleLength) };
+}
+
 /** One such sample would stay in the filters and feedback lines for good. */
 void silenceNonFiniteSamples (StereoBlock block) noexcept
 {
@@ -158,10 +168,6 @@ void TemplateProcessor::settleIfDue (const Transport& transport, Notes notes) no
     if (verdict.isRestoredPatch)
         curveRack.startOver();
 
-    // Only a host that has played on from the last block can have carried an LFO past the end of its cycle.
-    if (! verdict.keepsPlaying || verdict.isRestored)
-        curveRack.loseTrack();
-
     if (! verdict.isStart)
         return;
 
@@ -191,8 +197,7 @@ void TemplateProcessor::updateControlState (const Transport& transport, int samp
     masterSection.updateParameters();
     macroRack.updateModulation (modulationContext);
     chainA.updateParameters (transport, modulationContext);
-    const auto quarterNotes = static_cast<float> (samples / preparedSpec->sampleRate * transport.bpm / 60.0);
-    curveRack.updateGraphs (static_cast<float> (transport.ppqPosition), quarterNotes, notes, modulationContext);
+    curveRack.updateGraphs (blockSpanOf (transport, samples, preparedSpec->sampleRate), notes, modulationContext);
     chainB.updateParameters (transport, modulationContext);
     mixSection.updateParameters (modulationContext);
     transitionStage.updateState (modulationContext);

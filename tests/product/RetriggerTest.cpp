@@ -185,7 +185,7 @@ TEST (Module, EndsAnLfosCycleInBlocksOfAnySize)
 {
     // In quarter notes, at a tempo at which the longest cycle lasts four seconds.
     constexpr double tempo = 480.0, startedBefore = 2.0, retriggeredAfter = 2.13, playedOn = 4.0;
-    constexpr auto heldPhase = 0.9999;
+    constexpr auto endPhase = 0.9875, heldPhase = 0.9999;
 
     // The curve's follower carries up to half a percent of a jump on into the next block.
     constexpr auto tolerance = 0.01;
@@ -281,23 +281,21 @@ TEST (Module, EndsAnLfosCycleInBlocksOfAnySize)
                         if (withNote)
                             origin = at;
 
-                        // What the LFO gives in this block: after the cycle from its origin, a one-shot holds, a locked
-                        // LFO is back on the host's grid from the block after the one that ended the cycle, and a free
-                        // one plays on. The blocks about the end of the cycle may go either way, and are not read.
+                        // What the LFO gives in this block, which starts where the last one ended: after the block
+                        // that reaches the end of the cycle from its origin, or that starts within its last 1.25 %, a
+                        // one-shot holds, a locked LFO is back on the host's grid, and a free one plays on. A one-shot
+                        // holds already in a block that starts there.
                         std::optional<double> value;
 
                         if (origin.has_value())
                         {
-                            const auto end = *origin + cycle;
+                            const auto lastStretch = *origin + endPhase * cycle;
+                            const auto phase = phaseOf (at, *origin, cycle);
 
-                            if (at < *origin + 0.98 * cycle)
-                                value = phaseOf (at, *origin, cycle);
-                            else if (isOneShot && at >= end)
-                                value = heldPhase;
-                            else if (! isOneShot && ! isTempoLocked)
-                                value = phaseOf (at, *origin, cycle);
-                            else if (! isOneShot && lastAt >= end)
-                                value = phaseOf (at, 0.0, cycle);
+                            if (at >= *origin + cycle || lastAt >= lastStretch)
+                                value = isOneShot ? heldPhase : isTempoLocked ? phaseOf (at, 0.0, cycle) : phase;
+                            else
+                                value = isOneShot && at >= lastStretch ? heldPhase : phase;
                         }
 
                         // It is heard in the next block, or at once in a new patch.
@@ -321,20 +319,134 @@ TEST (Module, EndsAnLfosCycleInBlocksOfAnySize)
     }
 }
 
-TEST (Module, EndsNoOneShotWhenTheHostJumpsOverItsEnd)
+TEST (Module, EndsAnLfosCycleInTheBlockThatReachesItsEnd)
 {
-    // A cycle of a quarter of a quarter note, in blocks far shorter than the host prepared for.
-    constexpr double cycle = 0.25, jumpedTo = 0.4;
-    constexpr int blockSize = 512;
+    // In samples, at 48 kHz and 120 beats per minute, with LFO 1 locked to a bar of four quarter notes.
+    constexpr double sampleRate = 48000.0, endPhase = 0.9875, heldPhase = 0.9999;
+    constexpr juce::int64 quarterNote = 24000, cycle = 4 * quarterNote;
 
-    Workstation host (lfoOnVolume (true, true, 0.8));
-    host.prepare (48000.0, 4096);
+    enum class Host
+    {
+        playsOn,
+        loopsABar,
+        preparesAgain,
+        restores,
+        standsStill,
+        jumps
+    };
 
-    while (host.ppqPosition < 0.1)
-        host.play (blockSize);
+    const struct
+    {
+        const char* name;
+        bool isOneShot;
+        Host host;
+        std::initializer_list<int> blockSizes;
+    } cases[] {
+        { "a locked LFO retriggered off the grid", false, Host::playsOn, { 1000, 2048, 4096 } },
+        { "a one-shot in a loop of one bar", true, Host::loopsABar, { 512, 1024, 2048, 4096, 8192 } },
+        { "a one-shot prepared again", true, Host::preparesAgain, { 2048 } },
+        { "a one-shot restored while the host plays", true, Host::restores, { 2048 } },
+        { "a one-shot while the host stands still before its end", true, Host::standsStill, { 2048 } },
+        { "a one-shot that the host jumps on in", true, Host::jumps, { 512, 2048 } },
+    };
 
-    // The block after the jump is heard in the one after it.
-    host.ppqPosition = jumpedTo;
-    host.play (blockSize);
-    EXPECT_NEAR (host.play (blockSize).last, std::fmod (jumpedTo, cycle) / cycle, 0.01);
+    // The note comes in the first block from 1.4 quarter notes on. The host stops, prepares or restores before a block
+    // about the one that ends the first cycle, plays the bar thrice, or jumps from the first quarter note into the
+    // middle of the second bar.
+    constexpr int none = std::numeric_limits<int>::min(), stoppedBlocks = 3;
+    constexpr juce::int64 retriggeredAfter = 33600, jumpedFrom = quarterNote, jumpedTo = 6 * quarterNote,
+                          playedUntil = 10 * quarterNote, loopPasses = 3;
+
+    for (const auto& [name, isOneShot, hostMove, blockSizes] : cases)
+    {
+        for (const auto blockSize : blockSizes)
+        {
+            const auto isInterrupted = hostMove == Host::preparesAgain || hostMove == Host::restores;
+            const auto endingBlock = static_cast<int> ((cycle - 1) / blockSize); // of the first cycle, played on
+
+            for (const auto interrupted : isInterrupted ? std::vector { -2, -1, 0, 1 } : std::vector { none })
+            {
+                SCOPED_TRACE (juce::String (name) + " in blocks of " + juce::String (blockSize)
+                              + (isInterrupted ? ", before block " + juce::String (interrupted) + " from the end"
+                                               : juce::String()));
+
+                const auto state = lfoOnVolume (true, isOneShot);
+                Workstation host (state);
+                host.prepare (sampleRate, blockSize);
+
+                // What the LFO gives in a block: its phase from its origin, and after the block whose span reaches
+                // the end of the cycle that it starts in, or that starts within its last 1.25 %, a one-shot holds and
+                // a retriggered LFO is on the grid. A one-shot holds already in a block that starts there.
+                juce::int64 origin = 0, at = 0;
+                bool hasEnded = false, isRetriggered = false;
+                std::optional<double> lastValue;
+                int passes = 0;
+
+                for (int block = 0; at < playedUntil && passes < loopPasses; ++block)
+                {
+                    const auto loopEnd = hostMove == Host::loopsABar ? cycle : playedUntil;
+                    const auto samples = static_cast<int> (std::min<juce::int64> (blockSize, loopEnd - at));
+                    const auto withNote = ! isOneShot && ! isRetriggered && at >= retriggeredAfter;
+                    const auto isStill =
+                        hostMove == Host::standsStill && block >= endingBlock && block < endingBlock + stoppedBlocks;
+                    const auto length = isStill ? 0 : samples; // in samples of the host's transport
+                    auto isNewPatch = block == 0;
+
+                    if (withNote)
+                    {
+                        origin = at;
+                        isRetriggered = true;
+                        hasEnded = false;
+                    }
+
+                    if (block == endingBlock + interrupted)
+                    {
+                        if (hostMove == Host::preparesAgain)
+                            host.prepare (sampleRate, blockSize);
+                        else
+                            host.plugin.restoreState (state);
+
+                        isNewPatch = hostMove == Host::preparesAgain;
+                    }
+
+                    const auto cycles = static_cast<double> (at - origin) / static_cast<double> (cycle);
+                    const auto phase = cycles - std::floor (cycles);
+                    double value = phase;
+
+                    if (isOneShot && (hasEnded || phase >= endPhase))
+                        value = heldPhase;
+                    else if (! isOneShot && hasEnded)
+                        value = static_cast<double> (at % cycle) / static_cast<double> (cycle);
+
+                    const auto cycleEnd = origin + (static_cast<juce::int64> (std::floor (cycles)) + 1) * cycle;
+                    hasEnded = hasEnded || phase >= endPhase || at + length >= cycleEnd;
+
+                    // It is heard in the next block, or at once in a new patch. A host that stands still hears its
+                    // input.
+                    const auto heard = isNewPatch ? value : lastValue.value_or (value);
+                    const auto ppq = static_cast<double> (at) / quarterNote;
+                    host.ppqPosition = ppq;
+                    host.isPlaying = ! isStill;
+
+                    if (const auto gain = host.play (samples, withNote); ! isStill)
+                    {
+                        EXPECT_NEAR (gain.last, heard, 0.01)
+                            << "in block " << block << ", at " << ppq << " quarter notes";
+                    }
+
+                    lastValue = value;
+                    at += length;
+
+                    if (hostMove == Host::loopsABar && at == loopEnd)
+                    {
+                        at = 0;
+                        ++passes;
+                    }
+
+                    if (hostMove == Host::jumps && at >= jumpedFrom && at < jumpedTo)
+                        at = jumpedTo;
+                }
+            }
+        }
+    }
 }
