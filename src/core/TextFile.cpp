@@ -82,7 +82,9 @@ struct InUtf8
     size_t length;
 };
 
-juce::String fromWindows1252 (std::string_view bytes, size_t mostBytes)
+constexpr auto roomToCopyWhole = sizeof (InUtf8::bytes) - 1;
+
+const InUtf8& inUtf8 (char windows1252Byte)
 {
     static const auto table = []
     {
@@ -99,26 +101,164 @@ juce::String fromWindows1252 (std::string_view bytes, size_t mostBytes)
         return characters;
     }();
 
-    const auto characterOf = [] (char byte) -> const InUtf8& { return table[static_cast<unsigned char> (byte)]; };
-    size_t size = 0;
+    return table[static_cast<unsigned char> (windows1252Byte)];
+}
 
-    for (const auto byte : bytes)
-        size += characterOf (byte).length;
+/** The bytes that Windows-1252's text takes in UTF-8. */
+size_t lengthInUtf8 (std::string_view windows1252Bytes)
+{
+    size_t length = 0;
+
+    for (const auto byte : windows1252Bytes)
+        length += inUtf8 (byte).length;
+
+    return length;
+}
+
+/** A text of so many bytes, to be written, with room to copy each character whole. */
+std::pair<juce::String, char*> uninitialised (size_t bytes)
+{
+    juce::String text;
+    text.preallocateBytes (bytes + roomToCopyWhole);
+    return { text, text.getCharPointer().getAddress() }; // a new string's own bytes
+}
+
+/** Writes Windows-1252's text in UTF-8, and gives the end of what it wrote. */
+char* writeInUtf8 (std::string_view windows1252Bytes, char* end)
+{
+    for (const auto byte : windows1252Bytes)
+    {
+        const auto& [utf8, length] = inUtf8 (byte);
+        std::memcpy (end, utf8.data(), utf8.size());
+        end += length;
+    }
+
+    return end;
+}
+
+juce::String fromWindows1252 (std::string_view bytes, size_t mostBytes)
+{
+    const auto size = lengthInUtf8 (bytes);
 
     if (size > mostBytes)
         return {};
 
-    constexpr auto room = sizeof (InUtf8::bytes) - 1;
-    juce::String text;
-    text.preallocateBytes (size + room);
-    auto* end = text.getCharPointer().getAddress(); // a new string's own bytes
+    auto [text, end] = uninitialised (size);
+    *writeInUtf8 (bytes, end) = '\0';
+    return text;
+}
 
-    for (const auto byte : bytes)
+/** Hands a file's bytes from a position to a function, a piece at a time, up to so many or to the first zero. False
+    if the file ends before, or the function says so.
+*/
+template <typename Use>
+bool forEachPiece (juce::FileInputStream& stream, juce::int64 start, size_t length, const Use& use)
+{
+    std::array<char, 1 << 16> buffer {};
+
+    if (! stream.setPosition (start))
+        return false;
+
+    for (auto left = length; left > 0;)
     {
-        const auto& [utf8, length] = characterOf (byte);
-        std::memcpy (end, utf8.data(), utf8.size());
-        end += length;
+        const auto count = stream.read (buffer.data(), static_cast<int> (std::min (left, buffer.size())));
+        const auto piece = std::string_view (buffer.data(), static_cast<size_t> (std::max (count, 0)));
+        const auto text = piece.substr (0, piece.find ('\0'));
+
+        if (piece.empty() || ! use (text))
+            return false;
+
+        left = text.size() < piece.size() ? 0 : left - piece.size();
     }
+
+    return true;
+}
+
+/** What a first pass over a file's bytes finds, up to their first zero: how many there are, whether they are
+    well-formed UTF-8, and else how many bytes their text takes in UTF-8 as Windows-1252.
+*/
+struct Survey
+{
+    size_t length = 0, lengthInUtf8 = 0;
+    bool isUtf8 = true;
+};
+
+std::optional<Survey> survey (juce::FileInputStream& stream, juce::int64 start, size_t length)
+{
+    Survey found;
+    std::string cutShort; // the bytes of a character that the last piece began
+
+    const auto isUtf8 = [&] (std::string_view piece)
+    {
+        found.length += piece.size();
+
+        if (! found.isUtf8)
+            return true;
+
+        const auto joined = cutShort.empty() ? std::string() : cutShort + std::string (piece);
+        const auto text = cutShort.empty() ? piece : std::string_view (joined);
+        cutShort = text.substr (Utf8::wellFormedLength (text));
+        found.isUtf8 = cutShort.size() < 4; // else a character is broken, not cut short
+        return true;
+    };
+
+    if (! forEachPiece (stream, start, length, isUtf8))
+        return std::nullopt;
+
+    found.isUtf8 = found.isUtf8 && cutShort.empty();
+    found.lengthInUtf8 = found.length;
+
+    const auto countAsWindows1252 = [&found] (std::string_view piece)
+    {
+        found.lengthInUtf8 += lengthInUtf8 (piece);
+        return true;
+    };
+
+    if (! found.isUtf8)
+    {
+        found.lengthInUtf8 = 0;
+
+        if (! forEachPiece (stream, start, found.length, countAsWindows1252))
+            return std::nullopt;
+    }
+
+    return found;
+}
+
+/** Reads a file's bytes from a position into a text of so many bytes, as they are or from Windows-1252. Empty if the
+    file has changed since it was surveyed.
+*/
+juce::String readInUtf8 (juce::FileInputStream& stream, juce::int64 start, const Survey& found)
+{
+    const auto size = found.lengthInUtf8;
+    auto [text, end] = uninitialised (size);
+    const auto* const last = end + size;
+
+    const auto isRead = forEachPiece (stream, start, found.length,
+                                      [&] (std::string_view piece)
+                                      {
+                                          const auto room = static_cast<size_t> (last - end);
+
+                                          if (found.isUtf8)
+                                          {
+                                              if (piece.size() > room)
+                                                  return false;
+
+                                              end = std::ranges::copy (piece, end).out;
+                                          }
+                                          else
+                                          {
+                                              if (lengthInUtf8 (piece) > room)
+                                                  return false;
+
+                                              end = writeInUtf8 (piece, end);
+                                          }
+
+                                          return true;
+                                      });
+
+    if (! isRead || end != last)
+        return {};
 
     *end = '\0';
     return text;
@@ -152,20 +292,33 @@ juce::String decode (std::string_view bytes, size_t mostBytes)
 juce::String read (const juce::File& file, size_t mostBytes)
 {
     juce::FileInputStream stream (file);
-    const auto fileSize = static_cast<size_t> (std::max (stream.getTotalLength(), juce::int64 { 0 }));
-    const auto length = std::min ({ mostBytes, fileSize, size_t { INT_MAX - 1 } });
+    const auto length = static_cast<size_t> (std::max (stream.getTotalLength(), juce::int64 { 0 }));
+    std::array<char, 3> head {};
 
-    if (! stream.openedOk() || length == 0)
+    if (! stream.openedOk() || length == 0 || length > std::min (mostBytes, size_t { INT_MAX - 1 }))
         return {};
 
-    // The bytes go straight into a text's own, where they stay if they are the text.
-    juce::String text;
-    text.preallocateBytes (length);
-    auto* const start = text.getCharPointer().getAddress();
-    const auto size = static_cast<size_t> (std::max (stream.read (start, static_cast<int> (length)), 0));
-    start[size] = '\0';
+    const auto headLength =
+        static_cast<size_t> (std::max (stream.read (head.data(), static_cast<int> (head.size())), 0));
+    const std::string_view start (head.data(), headLength);
 
-    const std::string_view bytes (start, size);
-    return ! bytes.starts_with (utf8Mark) && Utf8::isWellFormed (upToZero (bytes)) ? text : decode (bytes, mostBytes);
+    // UTF-16's text takes at most one and a half times its bytes.
+    if (start.starts_with (utf16LittleEndianMark) || start.starts_with (utf16BigEndianMark))
+    {
+        juce::MemoryBlock bytes;
+        stream.setPosition (0);
+        stream.readIntoMemoryBlock (bytes, static_cast<juce::pointer_sized_int> (length));
+        return decode ({ static_cast<const char*> (bytes.getData()), bytes.getSize() }, mostBytes);
+    }
+
+    // The bytes are read twice, a piece at a time and then into their text, so that they are never held beside a text
+    // that may take three times as many.
+    const auto mark = static_cast<juce::int64> (start.starts_with (utf8Mark) ? utf8Mark.size() : 0);
+    const auto found = survey (stream, mark, length - static_cast<size_t> (mark));
+
+    if (! found.has_value() || found->lengthInUtf8 > mostBytes)
+        return {};
+
+    return readInUtf8 (stream, mark, *found);
 }
 } // namespace Korvanth::TextFile

@@ -16,8 +16,9 @@ namespace Korvanth::TextFile
 */
 juce::String decode (std::string_view bytes, size_t mostBytes = std::numeric_limits<size_t>::max());
 
-/** Reads up to a number of bytes of a file, and decodes them so into a text of no more bytes. The bytes are read
-    once, and those that are the text already, as the plug-in writes it, are not copied: a file may hold many megabytes.
+/** Reads a file of no more than so many bytes, and decodes it so into a text of no more bytes. Its bytes are never
+    held beside a text that is not theirs, and those that are the text already, as the plug-in writes it, are not
+    copied: a file may hold many megabytes.
 */
 juce::String read (const juce::File& file, size_t mostBytes);
 } // namespace Korvanth::TextFile

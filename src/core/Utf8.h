@@ -6,11 +6,11 @@
 
 namespace Korvanth::Utf8
 {
-/** Whether a text is UTF-8 as the standard has it: each character in its shortest form, no UTF-16 half, and nothing
-    past U+10FFFF. A reader of broken UTF-8 decodes what is there in a way of its own (JUCE's takes "\xe0\xa2" before
-    a space for a quote), so only such a text reads the same to every reader.
+/** How many bytes at the start of a text are UTF-8 as the standard has it: each character in its shortest form, no
+    UTF-16 half, and nothing past U+10FFFF. It stops at the first byte that breaks the rule, or at a character cut short
+    by the text's end.
 */
-constexpr bool isWellFormed (std::string_view text) noexcept
+constexpr size_t wellFormedLength (std::string_view text) noexcept
 {
     for (size_t i = 0; i < text.size();)
     {
@@ -28,7 +28,7 @@ constexpr bool isWellFormed (std::string_view text) noexcept
                                                              : 0;
 
         if (length == 0 || text.size() - i < length)
-            return false;
+            return i;
 
         // The second byte's range leaves out the longer forms, the halves, and what lies past U+10FFFF.
         const auto second = static_cast<unsigned char> (text[i + 1]);
@@ -36,16 +36,24 @@ constexpr bool isWellFormed (std::string_view text) noexcept
         const auto most = lead == 0xed ? 0x9f : lead == 0xf4 ? 0x8f : 0xbf;
 
         if (second < least || second > most)
-            return false;
+            return i;
 
         for (size_t k = 2; k < length; ++k)
             if ((static_cast<unsigned char> (text[i + k]) & 0xc0) != 0x80)
-                return false;
+                return i;
 
         i += length;
     }
 
-    return true;
+    return text.size();
+}
+
+/** Whether a text is well-formed UTF-8 throughout. A reader of broken UTF-8 decodes what is there in a way of its own
+    (JUCE's takes "\xe0\xa2" before a space for a quote), so only such a text reads the same to every reader.
+*/
+constexpr bool isWellFormed (std::string_view text) noexcept
+{
+    return wellFormedLength (text) == text.size();
 }
 
 constexpr bool isFirstByte (char byte) noexcept

@@ -51,3 +51,41 @@ TEST (TextFile, GivesNothingThatWouldTakeMoreThanItsLimitInUtf8)
         EXPECT_EQ (decode (bytes, 4), juce::String());
     }
 }
+
+TEST (TextFile, ReadsAFileAsItsBytesDecodeWhereverItsPiecesBreakACharacter)
+{
+    const auto repeated = [] (std::string_view text, size_t count)
+    {
+        std::string result;
+
+        for (size_t i = 0; i < count; ++i)
+            result += text;
+
+        return result;
+    };
+
+    // Files are read in pieces of 64 KiB; an odd start moves each character across their borders.
+    const std::pair<const char*, std::string> files[] {
+        { "UTF-8 of two bytes a character", repeated ("\xc3\xa9", 100'000) },
+        { "UTF-8 of four bytes a character, from an odd start", "a" + repeated ("\xf0\x9f\x8e\xb8", 50'000) },
+        { "UTF-8 broken only at its end", repeated ("\xc3\xa9", 100'000) + "\xc3" },
+        { "UTF-8 broken across a piece's border", repeated ("a", 65'535) + "\xe2\x80z" },
+        { "Windows-1252", repeated ("\xe9\x80 ", 100'000) },
+        { "UTF-8 after its mark, up to a zero", "\xef\xbb\xbf" + repeated ("\xc3\xa9", 100'000) + '\0' + "\xe9" },
+        { "UTF-16", "\xff\xfe" + repeated ("\x3c\xd8\xb8\xdf", 50'000) },
+    };
+
+    const auto file = juce::File::createTempFile ("grph");
+
+    for (const auto& [description, bytes] : files)
+    {
+        ASSERT_TRUE (file.replaceWithData (bytes.data(), bytes.size()));
+        const auto text = Korvanth::TextFile::decode (bytes);
+        ASSERT_GT (text.length(), 40'000) << description;
+
+        EXPECT_TRUE (Korvanth::TextFile::read (file, 1 << 20) == text) << description;
+        EXPECT_TRUE (Korvanth::TextFile::read (file, text.getNumBytesAsUTF8() - 1).isEmpty()) << description;
+    }
+
+    file.deleteFile();
+}
