@@ -226,7 +226,8 @@ std::optional<Survey> survey (juce::FileInputStream& stream, juce::int64 start, 
 }
 
 /** Reads a file's bytes from a position into a text of so many bytes, as they are or from Windows-1252. Empty if the
-    file has changed since it was surveyed.
+    file has grown or shrunk since it was surveyed; one rewritten at the same length in between may give a mix of both,
+    which the reader of its text checks as it checks any.
 */
 juce::String readInUtf8 (juce::FileInputStream& stream, juce::int64 start, const Survey& found)
 {
