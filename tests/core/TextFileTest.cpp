@@ -1,8 +1,10 @@
 #include "core/TextFile.h"
+#include "support/Repeated.h"
 
 #include <gtest/gtest.h>
 
 using namespace std::string_view_literals;
+using Korvanth::Testing::repeated;
 
 namespace
 {
@@ -54,16 +56,6 @@ TEST (TextFile, GivesNothingThatWouldTakeMoreThanItsLimitInUtf8)
 
 TEST (TextFile, ReadsAFileAsItsBytesDecodeWhereverItsPiecesBreakACharacter)
 {
-    const auto repeated = [] (std::string_view text, size_t count)
-    {
-        std::string result;
-
-        for (size_t i = 0; i < count; ++i)
-            result += text;
-
-        return result;
-    };
-
     // Files are read in pieces of 64 KiB; an odd start moves each character across their borders.
     const std::pair<const char*, std::string> files[] {
         { "UTF-8 of two bytes a character", repeated ("\xc3\xa9", 100'000) },

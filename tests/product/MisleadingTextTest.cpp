@@ -1,5 +1,6 @@
 #include "product/MisleadingTexts.h"
 #include "product/Outside.h"
+#include "support/Repeated.h"
 
 #include <gtest/gtest.h>
 
@@ -91,16 +92,6 @@ TEST (Module, TakesATextWithBrokenCharactersBeforeItsSignsOnlyAsAStrictReaderRea
 
 TEST (Module, KeepsTheBeginningOfALongLabelOrPresetNameAndTakesTheWholePatch)
 {
-    const auto repeated = [] (std::string_view text, int count)
-    {
-        std::string result;
-
-        for (int i = 0; i < count; ++i)
-            result += text;
-
-        return result;
-    };
-
     const auto tree = [] (const std::string& body) { return "<valuetree>" + body + "</valuetree>"; };
     const auto label = [] (const std::string& text) { return R"(<PARAM id="M1.LBL" M1.LBL=")" + text + "\"/>"; };
     const auto presetName = [] (const std::string& text) { return R"(<preset_state CurrentPreset=")" + text + "\"/>"; };

@@ -1,4 +1,5 @@
 #include "product/MisleadingTexts.h"
+#include "support/Repeated.h"
 
 namespace Korvanth::Testing
 {
@@ -12,17 +13,6 @@ constexpr std::string_view cutShortQuote = "\xe0\xa2", cutShortApostrophe = "\xe
 /** What the lax reader takes for the master volume's entry, in the quotes that a strict reader reads past. */
 constexpr std::string_view hiddenInQuotes = R"(<PARAM id='A.HDR.VLM' value='5'/>)",
                            hiddenInApostrophes = R"(<PARAM id="A.HDR.VLM" value="5"/>)";
-
-std::string repeated (std::string_view text, int count)
-{
-    std::string result;
-    result.reserve (text.size() * static_cast<size_t> (count));
-
-    for (int i = 0; i < count; ++i)
-        result += text;
-
-    return result;
-}
 
 std::string tree (std::string_view body)
 {
