@@ -206,23 +206,21 @@ std::optional<Survey> survey (juce::FileInputStream& stream, juce::int64 start, 
         return std::nullopt;
 
     found.isUtf8 = found.isUtf8 && cutShort.empty();
-    found.lengthInUtf8 = found.length;
 
+    if (found.isUtf8)
+    {
+        found.lengthInUtf8 = found.length;
+        return found;
+    }
+
+    // Windows-1252's text takes more bytes than the file, which another pass counts.
     const auto countAsWindows1252 = [&found] (std::string_view piece)
     {
         found.lengthInUtf8 += lengthInUtf8 (piece);
         return true;
     };
 
-    if (! found.isUtf8)
-    {
-        found.lengthInUtf8 = 0;
-
-        if (! forEachPiece (stream, start, found.length, countAsWindows1252))
-            return std::nullopt;
-    }
-
-    return found;
+    return forEachPiece (stream, start, found.length, countAsWindows1252) ? std::optional (found) : std::nullopt;
 }
 
 /** Reads a file's bytes from a position into a text of so many bytes, as they are or from Windows-1252. Empty if the
