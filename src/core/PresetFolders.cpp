@@ -102,12 +102,8 @@ juce::String PresetFolders::readPreset (const Files& files, const juce::String& 
 {
     const auto found = files.find (name);
 
-    if (found == files.end())
-        return {};
-
-    const auto size = found->second.getSize();
-    return size > 0 && size <= static_cast<juce::int64> (largestText) ? TextFile::read (found->second, largestText)
-                                                                      : juce::String();
+    // A file longer than a text may be is refused before it is read.
+    return found != files.end() ? TextFile::read (found->second, largestText) : juce::String();
 }
 
 bool PresetFolders::writePreset (const juce::File& file, const juce::String& text)

@@ -105,10 +105,7 @@ constexpr bool isWrittenAsItIs (char c)
 size_t countWrittenAsReferences (std::string_view text)
 {
     const auto isWrittenAsReference = [] (char c)
-    {
-        const auto byte = static_cast<unsigned char> (c);
-        return byte < 0x80 ? ! isWrittenAsItIs (c) : byte >= 0xc0; // a character's first byte
-    };
+    { return static_cast<unsigned char> (c) < 0x80 ? ! isWrittenAsItIs (c) : Utf8::isFirstByte (c); };
 
     return static_cast<size_t> (std::ranges::count_if (text, isWrittenAsReference));
 }
