@@ -27,17 +27,9 @@ protected:
 
     ~NewUser() override { host.kill(); }
 
-    /** Chain A's red footer lies just below its last slot. */
     void waitForFooterAt (int top)
     {
-        const auto isRed = [&] (int y)
-        {
-            const auto colour = window->colourAt ({ 66, y });
-            return colour.getRed() > colour.getGreen() + 60;
-        };
-
-        waitUntil ("the footer starts at " + std::to_string (top),
-                   [&] { return isRed (top + 6) && isRed (top + 76) && ! isRed (top + 95); });
+        waitUntil ("the footer starts at " + std::to_string (top), [&] { return showsFooterAt (*window, top); });
     }
 
     void addAndMinimiseAFilter()

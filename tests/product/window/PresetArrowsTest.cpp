@@ -8,18 +8,6 @@ using namespace Korvanth::Testing;
 
 namespace
 {
-/** Chain A's red footer lies just below its last slot: at 43 without one, at 291 below one slot. */
-bool showsFooterAt (const RealWindow& window, int top)
-{
-    const auto isRed = [&] (int y)
-    {
-        const auto colour = window.colourAt ({ 66, y });
-        return colour.getRed() > colour.getGreen() + 60;
-    };
-
-    return isRed (top + 6) && isRed (top + 76) && ! isRed (top + 95);
-}
-
 /** Each character in its shortest form, no UTF-16 half, and nothing past U+10FFFF. */
 bool isWellFormedUtf8 (std::string_view text)
 {

@@ -167,6 +167,17 @@ std::vector<juce::Colour> RealWindow::look (juce::Rectangle<int> area) const
     return pixels;
 }
 
+bool showsFooterAt (const RealWindow& editor, int top)
+{
+    const auto isRed = [&] (int y)
+    {
+        const auto colour = editor.colourAt ({ 66, y });
+        return colour.getRed() > colour.getGreen() + 60;
+    };
+
+    return isRed (top + 6) && isRed (top + 76) && ! isRed (top + 95);
+}
+
 juce::File savePresetThroughTheDialog (const RealWindow& editor, const juce::String& name)
 {
     editor.click ({ 304, 19 });

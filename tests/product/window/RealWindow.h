@@ -47,6 +47,9 @@ private:
     juce::String title;
 };
 
+/** Whether chain A's red footer starts at a height: at 43 without a slot, at 291 below one slot. */
+bool showsFooterAt (const RealWindow& editor, int top);
+
 /** Saves the preset through the editor's dialog into the folder of presets, and waits for its file. */
 juce::File savePresetThroughTheDialog (const RealWindow& editor, const juce::String& name);
 } // namespace Korvanth::Testing
