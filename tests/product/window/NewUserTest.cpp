@@ -21,11 +21,9 @@ protected:
     NewUser()
     {
         homeFile ("Empty.rvl").replaceWithText ("<valuetree/>");
-        host.start (juce::StringArray { VELLICOR_HOST, "--preset", homeFile ("Empty.rvl").getFullPathName() }, 0);
-        window.emplace ("Vellicor");
+        host.emplace (homeFile ("Empty.rvl"));
+        window.emplace (EditorHost::title);
     }
-
-    ~NewUser() override { host.kill(); }
 
     void waitForFooterAt (int top)
     {
@@ -86,7 +84,7 @@ protected:
                         });
     }
 
-    juce::ChildProcess host;
+    std::optional<EditorHost> host;
     std::optional<RealWindow> window;
 };
 } // namespace
@@ -104,7 +102,7 @@ TEST_F (NewUser, BuildsAPatchSavesItAndHearsItInAFreshInstance)
     openAndCloseTheBindingsCurve (dropBox);
     swapTheTwoSlots();
     const auto file = savePresetThroughTheDialog (*window, "First try");
-    EXPECT_TRUE (host.isRunning());
+    EXPECT_TRUE (host->isRunning());
 
     const auto preset = juce::ValueTree::fromXml (file.loadFileAsString());
 

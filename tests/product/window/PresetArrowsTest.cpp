@@ -132,10 +132,8 @@ TEST (PresetArrows, StepOverEveryTextThatWouldMisleadTheReaderOrHoldItUp)
         ASSERT_TRUE (file.replaceWithData (text.data(), text.size())) << description;
     }
 
-    juce::ChildProcess host;
-    host.start (juce::StringArray { VELLICOR_HOST, "--preset", folder.getChildFile ("A empty.rvl").getFullPathName() },
-                0);
-    const RealWindow window ("Vellicor");
+    const EditorHost host (folder.getChildFile ("A empty.rvl"));
+    const RealWindow window (EditorHost::title);
     waitUntil ("the empty patch shows", [&] { return showsFooterAt (window, 43); });
 
     // The first step takes the empty patch, as no preset is the current one; the second passes all the texts.
@@ -147,8 +145,6 @@ TEST (PresetArrows, StepOverEveryTextThatWouldMisleadTheReaderOrHoldItUp)
     window.click (previous);
     waitUntil ("the patch before the texts shows", [&] { return showsFooterAt (window, 43); });
     ASSERT_TRUE (host.isRunning());
-
-    host.kill();
 }
 
 TEST (PresetArrows, ShowALongLabelAsItsBeginningAndStepOverOneLongerThanAState)
@@ -174,9 +170,8 @@ TEST (PresetArrows, ShowALongLabelAsItsBeginningAndStepOverOneLongerThanAState)
     write ("C longer than a state", 1, 'W', 30'000'000);
     write ("D other", 0, 'i', 64);
 
-    juce::ChildProcess host;
-    host.start (juce::StringArray { VELLICOR_HOST, "--preset", longLabel.getFullPathName() }, 0);
-    const RealWindow window ("Vellicor");
+    const EditorHost host (longLabel);
+    const RealWindow window (EditorHost::title);
     waitUntil ("the long label's state shows", [&] { return showsFooterAt (window, 43); });
     const auto longLook = window.look (firstLabel);
 
@@ -193,8 +188,6 @@ TEST (PresetArrows, ShowALongLabelAsItsBeginningAndStepOverOneLongerThanAState)
                [&] { return window.look (firstLabel) != longLook; });
     EXPECT_TRUE (showsFooterAt (window, 43));
     ASSERT_TRUE (host.isRunning());
-
-    host.kill();
 }
 
 class PresetArrowsOverHandEditedFile : public testing::TestWithParam<HandEdited>
@@ -210,15 +203,13 @@ TEST_P (PresetArrowsOverHandEditedFile, LoadsItAsItReadsInTheEditorThatSavedIt)
     ASSERT_TRUE (folder.getChildFile ("Hand-edited.rvl").replaceWithData (bytes.data(), bytes.size()));
     ASSERT_TRUE (homeFile ("Empty.rvl").replaceWithText ("<valuetree/>"));
 
-    juce::ChildProcess host;
-    host.start (juce::StringArray { VELLICOR_HOST, "--preset", homeFile ("Empty.rvl").getFullPathName() }, 0);
-    const RealWindow window ("Vellicor");
+    const EditorHost host (homeFile ("Empty.rvl"));
+    const RealWindow window (EditorHost::title);
     waitUntil ("the empty patch shows", [&] { return showsFooterAt (window, 43); });
 
     const RealWindow::Point next { 534, 25 };
     window.click (next); // the only preset there is the first step's
     const auto loaded = juce::ValueTree::fromXml (savePresetThroughTheDialog (window, "Loaded").loadFileAsString());
-    host.kill();
 
     const auto valueOf = [&] (const char* id)
     { return static_cast<double> (loaded.getChildWithProperty ("id", id).getProperty ("value", -1.0)); };

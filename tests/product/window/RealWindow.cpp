@@ -167,6 +167,14 @@ std::vector<juce::Colour> RealWindow::look (juce::Rectangle<int> area) const
     return pixels;
 }
 
+EditorHost::EditorHost (const juce::File& preset)
+{
+    waitUntil ("the last host's window has gone", [] { return ! RealWindow::exists (title); });
+
+    if (! host.start (juce::StringArray { VELLICOR_HOST, "--preset", preset.getFullPathName() }, 0))
+        throw std::runtime_error ("the host did not start");
+}
+
 bool showsFooterAt (const RealWindow& editor, int top)
 {
     const auto isRed = [&] (int y)
