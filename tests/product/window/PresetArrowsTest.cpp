@@ -111,6 +111,7 @@ struct HandEdited
 TEST (PresetArrows, StepOverEveryTextThatWouldMisleadTheReaderOrHoldItUp)
 {
     const RealWindow::Point previous { 534, 12 }, next { 534, 25 };
+    const juce::Rectangle<int> presetName { 330, 8, 180, 20 };
     const auto folder = homeFile ("Music/Ruvel/Vellicor/PluginPresets");
     ASSERT_TRUE (folder.createDirectory());
 
@@ -136,8 +137,9 @@ TEST (PresetArrows, StepOverEveryTextThatWouldMisleadTheReaderOrHoldItUp)
     const RealWindow window (EditorHost::title);
     waitUntil ("the empty patch shows", [&] { return showsFooterAt (window, 43); });
 
-    // The first step takes the empty patch, as no preset is the current one; the second passes all the texts.
-    window.click (next);
+    // The first step takes the empty patch, as no preset is the current one, and names it in place of the default;
+    // the second passes all the texts.
+    window.change (presetName, "the first step's preset is named", [&] { window.click (next); });
     window.click (next);
     waitUntil ("the patch after the texts shows", [&] { return showsFooterAt (window, 291); });
     ASSERT_TRUE (host.isRunning());
@@ -209,6 +211,7 @@ TEST_P (PresetArrowsOverHandEditedFile, LoadsItAsItReadsInTheEditorThatSavedIt)
 
     const RealWindow::Point next { 534, 25 };
     window.click (next); // the only preset there is the first step's
+    waitUntil ("the hand-edited preset's slot shows", [&] { return showsFooterAt (window, 291); });
     const auto loaded = juce::ValueTree::fromXml (savePresetThroughTheDialog (window, "Loaded").loadFileAsString());
 
     const auto valueOf = [&] (const char* id)
