@@ -21,23 +21,13 @@ protected:
     NewUser()
     {
         homeFile ("Empty.rvl").replaceWithText ("<valuetree/>");
-        host.start (juce::StringArray { VELLICOR_HOST, "--preset", homeFile ("Empty.rvl").getFullPathName() }, 0);
-        window.emplace ("Vellicor");
+        host.emplace (homeFile ("Empty.rvl"));
+        window.emplace (EditorHost::title);
     }
 
-    ~NewUser() override { host.kill(); }
-
-    /** Chain A's red footer lies just below its last slot. */
     void waitForFooterAt (int top)
     {
-        const auto isRed = [&] (int y)
-        {
-            const auto colour = window->colourAt ({ 66, y });
-            return colour.getRed() > colour.getGreen() + 60;
-        };
-
-        waitUntil ("the footer starts at " + std::to_string (top),
-                   [&] { return isRed (top + 6) && isRed (top + 76) && ! isRed (top + 95); });
+        waitUntil ("the footer starts at " + std::to_string (top), [&] { return showsFooterAt (*window, top); });
     }
 
     void addAndMinimiseAFilter()
@@ -94,7 +84,7 @@ protected:
                         });
     }
 
-    juce::ChildProcess host;
+    std::optional<EditorHost> host;
     std::optional<RealWindow> window;
 };
 } // namespace
@@ -112,7 +102,7 @@ TEST_F (NewUser, BuildsAPatchSavesItAndHearsItInAFreshInstance)
     openAndCloseTheBindingsCurve (dropBox);
     swapTheTwoSlots();
     const auto file = savePresetThroughTheDialog (*window, "First try");
-    EXPECT_TRUE (host.isRunning());
+    EXPECT_TRUE (host->isRunning());
 
     const auto preset = juce::ValueTree::fromXml (file.loadFileAsString());
 

@@ -8,18 +8,6 @@ using namespace Korvanth::Testing;
 
 namespace
 {
-/** Chain A's red footer lies just below its last slot: at 43 without one, at 291 below one slot. */
-bool showsFooterAt (const RealWindow& window, int top)
-{
-    const auto isRed = [&] (int y)
-    {
-        const auto colour = window.colourAt ({ 66, y });
-        return colour.getRed() > colour.getGreen() + 60;
-    };
-
-    return isRed (top + 6) && isRed (top + 76) && ! isRed (top + 95);
-}
-
 /** Each character in its shortest form, no UTF-16 half, and nothing past U+10FFFF. */
 bool isWellFormedUtf8 (std::string_view text)
 {
@@ -123,6 +111,7 @@ struct HandEdited
 TEST (PresetArrows, StepOverEveryTextThatWouldMisleadTheReaderOrHoldItUp)
 {
     const RealWindow::Point previous { 534, 12 }, next { 534, 25 };
+    const juce::Rectangle<int> presetName { 330, 8, 180, 20 };
     const auto folder = homeFile ("Music/Ruvel/Vellicor/PluginPresets");
     ASSERT_TRUE (folder.createDirectory());
 
@@ -144,14 +133,13 @@ TEST (PresetArrows, StepOverEveryTextThatWouldMisleadTheReaderOrHoldItUp)
         ASSERT_TRUE (file.replaceWithData (text.data(), text.size())) << description;
     }
 
-    juce::ChildProcess host;
-    host.start (juce::StringArray { VELLICOR_HOST, "--preset", folder.getChildFile ("A empty.rvl").getFullPathName() },
-                0);
-    const RealWindow window ("Vellicor");
+    const EditorHost host (folder.getChildFile ("A empty.rvl"));
+    const RealWindow window (EditorHost::title);
     waitUntil ("the empty patch shows", [&] { return showsFooterAt (window, 43); });
 
-    // The first step takes the empty patch, as no preset is the current one; the second passes all the texts.
-    window.click (next);
+    // The first step takes the empty patch, as no preset is the current one, and names it in place of the default;
+    // the second passes all the texts.
+    window.change (presetName, "the first step's preset is named", [&] { window.click (next); });
     window.click (next);
     waitUntil ("the patch after the texts shows", [&] { return showsFooterAt (window, 291); });
     ASSERT_TRUE (host.isRunning());
@@ -159,8 +147,6 @@ TEST (PresetArrows, StepOverEveryTextThatWouldMisleadTheReaderOrHoldItUp)
     window.click (previous);
     waitUntil ("the patch before the texts shows", [&] { return showsFooterAt (window, 43); });
     ASSERT_TRUE (host.isRunning());
-
-    host.kill();
 }
 
 TEST (PresetArrows, ShowALongLabelAsItsBeginningAndStepOverOneLongerThanAState)
@@ -186,9 +172,8 @@ TEST (PresetArrows, ShowALongLabelAsItsBeginningAndStepOverOneLongerThanAState)
     write ("C longer than a state", 1, 'W', 30'000'000);
     write ("D other", 0, 'i', 64);
 
-    juce::ChildProcess host;
-    host.start (juce::StringArray { VELLICOR_HOST, "--preset", longLabel.getFullPathName() }, 0);
-    const RealWindow window ("Vellicor");
+    const EditorHost host (longLabel);
+    const RealWindow window (EditorHost::title);
     waitUntil ("the long label's state shows", [&] { return showsFooterAt (window, 43); });
     const auto longLook = window.look (firstLabel);
 
@@ -205,8 +190,6 @@ TEST (PresetArrows, ShowALongLabelAsItsBeginningAndStepOverOneLongerThanAState)
                [&] { return window.look (firstLabel) != longLook; });
     EXPECT_TRUE (showsFooterAt (window, 43));
     ASSERT_TRUE (host.isRunning());
-
-    host.kill();
 }
 
 class PresetArrowsOverHandEditedFile : public testing::TestWithParam<HandEdited>
@@ -222,15 +205,14 @@ TEST_P (PresetArrowsOverHandEditedFile, LoadsItAsItReadsInTheEditorThatSavedIt)
     ASSERT_TRUE (folder.getChildFile ("Hand-edited.rvl").replaceWithData (bytes.data(), bytes.size()));
     ASSERT_TRUE (homeFile ("Empty.rvl").replaceWithText ("<valuetree/>"));
 
-    juce::ChildProcess host;
-    host.start (juce::StringArray { VELLICOR_HOST, "--preset", homeFile ("Empty.rvl").getFullPathName() }, 0);
-    const RealWindow window ("Vellicor");
+    const EditorHost host (homeFile ("Empty.rvl"));
+    const RealWindow window (EditorHost::title);
     waitUntil ("the empty patch shows", [&] { return showsFooterAt (window, 43); });
 
     const RealWindow::Point next { 534, 25 };
     window.click (next); // the only preset there is the first step's
+    waitUntil ("the hand-edited preset's slot shows", [&] { return showsFooterAt (window, 291); });
     const auto loaded = juce::ValueTree::fromXml (savePresetThroughTheDialog (window, "Loaded").loadFileAsString());
-    host.kill();
 
     const auto valueOf = [&] (const char* id)
     { return static_cast<double> (loaded.getChildWithProperty ("id", id).getProperty ("value", -1.0)); };

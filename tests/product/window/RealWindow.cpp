@@ -167,6 +167,25 @@ std::vector<juce::Colour> RealWindow::look (juce::Rectangle<int> area) const
     return pixels;
 }
 
+EditorHost::EditorHost (const juce::File& preset)
+{
+    waitUntil ("the last host's window has gone", [] { return ! RealWindow::exists (title); });
+
+    if (! host.start (juce::StringArray { VELLICOR_HOST, "--preset", preset.getFullPathName() }, 0))
+        throw std::runtime_error ("the host did not start");
+}
+
+bool showsFooterAt (const RealWindow& editor, int top)
+{
+    const auto isRed = [&] (int y)
+    {
+        const auto colour = editor.colourAt ({ 66, y });
+        return colour.getRed() > colour.getGreen() + 60;
+    };
+
+    return isRed (top + 6) && isRed (top + 76) && ! isRed (top + 95);
+}
+
 juce::File savePresetThroughTheDialog (const RealWindow& editor, const juce::String& name)
 {
     editor.click ({ 304, 19 });

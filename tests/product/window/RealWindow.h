@@ -47,6 +47,29 @@ private:
     juce::String title;
 };
 
+/** The stand-in host over a preset, which it shows in its window, until this goes.
+
+    A window stays on the screen for a moment after its host has ended, and one of the same title would pass for the
+    next host's: it would show the last test's patch, and lose the clicks meant for the new one. So the host starts
+    only once no window of that title is left.
+*/
+class EditorHost
+{
+public:
+    static constexpr auto title = "Vellicor";
+
+    explicit EditorHost (const juce::File& preset);
+    ~EditorHost() { host.kill(); }
+
+    bool isRunning() const { return host.isRunning(); }
+
+private:
+    juce::ChildProcess host;
+};
+
+/** Whether chain A's red footer starts at a height: at 43 without a slot, at 291 below one slot. */
+bool showsFooterAt (const RealWindow& editor, int top);
+
 /** Saves the preset through the editor's dialog into the folder of presets, and waits for its file. */
 juce::File savePresetThroughTheDialog (const RealWindow& editor, const juce::String& name);
 } // namespace Korvanth::Testing
