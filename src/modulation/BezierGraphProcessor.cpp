@@ -6,11 +6,11 @@ namespace Korvanth
 {
 namespace
 {
-constexpr auto cycleEndPhase = 0.9875f;
+constexpr auto cycleEndPhase = 0.9875;
 constexpr auto oneShotHoldPhase = 0.9999f;
 
-// A float position and the sum of another and a length may differ by as many of its steps.
-constexpr auto positionSteps = 4.0f;
+// A position and the sum of another and a length may differ by as many of a double's steps.
+constexpr auto positionSteps = 4.0;
 } // namespace
 
 void BezierGraphProcessor::addParameters (ParameterList& list) const
@@ -30,13 +30,13 @@ void BezierGraphProcessor::prepare (ParameterState& state, const juce::dsp::Proc
     controls.prepare (state);
 }
 
-void BezierGraphProcessor::settle (float ppqPosition, bool notePlayed, const ModulationContext& context) noexcept
+void BezierGraphProcessor::settle (double ppqPosition, bool notePlayed, const ModulationContext& context) noexcept
 {
     controls.settle (context);
     locate (ppqPosition, notePlayed);
 
     // The rate may still move from one call to the next, so this block's update decides whether the shot has run out.
-    if (hasRunOut (phase >= cycleEndPhase))
+    if (hasRunOut (endingOf ({ .start = ppqPosition }).startsAtEnd))
         phase = oneShotHoldPhase;
 
     curve.settle (legalPhase());
@@ -49,21 +49,20 @@ void BezierGraphProcessor::update (const BlockSpan& block, bool notePlayed, cons
     locate (block.start, notePlayed);
 
     // The block plays the phase at its start. Whether the host then plays on, loops, jumps or prepares again, the
-    // cycle ends in the block that reaches its end, or that starts within its last stretch.
-    const auto startsAtEnd = phase >= cycleEndPhase;
-    const auto endsCycle = startsAtEnd || reachesEnd (block);
+    // cycle ends in the block that reaches its end, or that starts at it.
+    const auto ending = endingOf (block);
 
     // A locked LFO runs one cycle from where it was retriggered, and then falls back onto the host's grid.
-    if (settings.tempoLock && endsCycle && phaseOrigin >= 0.0f)
+    if (settings.tempoLock && ending.endsCycle && phaseOrigin >= 0.0)
         returnToGrid();
 
-    if (hasRunOut (startsAtEnd))
+    if (hasRunOut (ending.startsAtEnd))
         phase = oneShotHoldPhase;
 
-    oneShotFinished = hasRunOut (endsCycle);
+    oneShotFinished = hasRunOut (ending.endsCycle);
 }
 
-void BezierGraphProcessor::locate (float ppqPosition, bool notePlayed) noexcept
+void BezierGraphProcessor::locate (double ppqPosition, bool notePlayed) noexcept
 {
     settings = controls.read();
 
@@ -81,22 +80,29 @@ void BezierGraphProcessor::locate (float ppqPosition, bool notePlayed) noexcept
     phase = phaseAt (ppqPosition);
 }
 
-bool BezierGraphProcessor::reachesEnd (const BlockSpan& block) const noexcept
+BezierGraphProcessor::Ending BezierGraphProcessor::endingOf (const BlockSpan& block) const noexcept
 {
-    if (! (block.length > 0.0f))
-        return false;
-
+    // The end is told from the host's own position: far into a song a float's steps are longer than the last stretch.
     // Before the origin, after a jump back, the cycle from the origin is still to come.
+    const double cycle = cycleLength;
     const auto sinceOrigin = block.start - phaseOrigin;
-    const auto toEnd = cycleLength - (sinceOrigin < 0.0f ? sinceOrigin : std::fmod (sinceOrigin, cycleLength));
+    const auto intoCycle = sinceOrigin < 0.0 ? sinceOrigin : std::fmod (sinceOrigin, cycle);
+    const auto toEnd = cycle - intoCycle;
 
-    // A host that loops cuts its block at the loop's end to a sample, and far into a song a float's steps are longer.
-    // A block that falls short by no more than the last stretch would be followed by one that starts in it.
-    const auto largest = std::max ({ std::abs (block.start), std::abs (phaseOrigin), cycleLength });
-    const auto slack = std::min (block.sampleLength + positionSteps * std::numeric_limits<float>::epsilon() * largest,
-                                 (1.0f - cycleEndPhase) * cycleLength);
+    // From the origin, in whole cycles, which a double holds exactly.
+    const auto cycleEnd = sinceOrigin - intoCycle + cycle;
 
-    return block.length >= toEnd - slack;
+    // A phase from a float position that has rounded onto the end would play the next cycle's start.
+    const auto startsAtEnd = intoCycle / cycle >= cycleEndPhase || playedSinceOrigin (block.start) >= cycleEnd;
+
+    // A host that loops cuts its block at the loop's end to a sample. A block that falls short by no more than the
+    // last stretch would be followed by one that starts in it.
+    const auto largest = std::max ({ std::abs (block.start), std::abs (phaseOrigin), cycle });
+    const auto slack = std::min (block.sampleLength + positionSteps * std::numeric_limits<double>::epsilon() * largest,
+                                 (1.0 - cycleEndPhase) * cycle);
+    const auto reachesEnd = block.length > 0.0 && block.length >= toEnd - slack;
+
+    return { .startsAtEnd = startsAtEnd, .endsCycle = startsAtEnd || reachesEnd };
 }
 
 bool BezierGraphProcessor::hasRunOut (bool hasMetEnd) const noexcept

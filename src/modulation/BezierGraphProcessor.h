@@ -5,16 +5,16 @@
 
 namespace Korvanth
 {
-/** A block of the host's transport, in quarter notes. */
+/** A block of the host's transport, in quarter notes, as precise as the host gives it. */
 struct BlockSpan
 {
-    float start = 0.0f;
+    double start = 0.0;
 
     /** 0 while the host stands still. */
-    float length = 0.0f;
+    double length = 0.0;
 
     /** That of one sample. */
-    float sampleLength = 0.0f;
+    double sampleLength = 0.0;
 };
 
 /** One curve LFO. Its phase comes from the host's musical position, so it stands still when the host does. */
@@ -34,7 +34,7 @@ public:
     }
 
     /** Takes up the curve and the controls at once, from where the LFO stands. It may be called repeatedly. */
-    void settle (float ppqPosition, bool notePlayed, const ModulationContext& context) noexcept;
+    void settle (double ppqPosition, bool notePlayed, const ModulationContext& context) noexcept;
 
     /** Call once a block. The flag says whether the block holds a note-on of this LFO's note. */
     void update (const BlockSpan& block, bool notePlayed, const ModulationContext& context) noexcept;
@@ -43,14 +43,29 @@ public:
     void publish (ModulationContext& context) noexcept;
 
 private:
-    void returnToGrid() noexcept { phaseOrigin = 0.0f; }
-    void locate (float ppqPosition, bool notePlayed) noexcept;
-    float phaseAt (float ppqPosition) const noexcept
+    /** Where a block stands against the end of the cycle that it starts in, or of the one still to come. */
+    struct Ending
     {
-        return std::fmod (ppqPosition - phaseOrigin, cycleLength) / cycleLength;
+        /** It starts within the last stretch, or plays a phase that has come round to the end already. */
+        bool startsAtEnd;
+
+        /** That, or it reaches or passes the end. */
+        bool endsCycle;
+    };
+
+    void returnToGrid() noexcept { phaseOrigin = 0.0; }
+    void locate (double ppqPosition, bool notePlayed) noexcept;
+
+    /** The phase is worked out in floats, so far into a song it moves in steps of many samples. */
+    float playedSinceOrigin (double ppqPosition) const noexcept
+    {
+        return static_cast<float> (ppqPosition) - static_cast<float> (phaseOrigin);
     }
-    /** Whether the block reaches or passes the end of the cycle that it starts in, or of the one still to come. */
-    bool reachesEnd (const BlockSpan& block) const noexcept;
+    float phaseAt (double ppqPosition) const noexcept
+    {
+        return std::fmod (playedSinceOrigin (ppqPosition), cycleLength) / cycleLength;
+    }
+    Ending endingOf (const BlockSpan& block) const noexcept;
     bool hasRunOut (bool hasMetEnd) const noexcept;
     float legalPhase() const noexcept { return std::isnan (phase) ? 0.0f : clamp01 (phase); }
 
@@ -60,7 +75,7 @@ private:
 
     PlaybackSettings settings;
     float cycleLength = 1.0f; // quarter notes
-    float phaseOrigin = 0.0f; // quarter notes
+    double phaseOrigin = 0.0; // quarter notes
     float phase = 0.0f;
     bool oneShotFinished = false;
 };

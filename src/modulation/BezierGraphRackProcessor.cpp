@@ -48,7 +48,7 @@ void BezierGraphRackProcessor::startOver() noexcept
         graph.startOver();
 }
 
-void BezierGraphRackProcessor::settle (float ppqPosition, Notes notes, const ModulationContext& context) noexcept
+void BezierGraphRackProcessor::settle (double ppqPosition, Notes notes, const ModulationContext& context) noexcept
 {
     for (size_t i = 0; i < graphs.size(); ++i)
         graphs[i].settle (ppqPosition, notes[i], context);

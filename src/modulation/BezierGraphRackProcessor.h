@@ -21,7 +21,7 @@ public:
     void addParameters (ParameterList& list) const;
     void prepare (ParameterState& state, const juce::dsp::ProcessSpec& spec);
     void startOver() noexcept;
-    void settle (float ppqPosition, Notes notes, const ModulationContext& context) noexcept;
+    void settle (double ppqPosition, Notes notes, const ModulationContext& context) noexcept;
     void updateGraphs (const BlockSpan& block, Notes notes, const ModulationContext& context) noexcept;
     void publish (ModulationContext& context) noexcept;
 

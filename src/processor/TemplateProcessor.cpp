@@ -42,9 +42,7 @@ BlockSpan blockSpanOf (const Transport& transport, int samples, double sampleRat
 {
     const auto sampleLength = transport.isPlaying ? transport.bpm / 60.0 / sampleRate : 0.0; // quarter notes
 
-    return { .start = static_cast<float> (transport.ppqPosition),
-             .length = static_cast<float> (samples * sampleLength),
-             .sampleLength = static_cast<float> (sampleLength) };
+    return { .start = transport.ppqPosition, .length = samples * sampleLength, .sampleLength = sampleLength };
 }
 
 /** One such sample would stay in the filters and feedback lines for good. */
@@ -172,7 +170,7 @@ void TemplateProcessor::settleIfDue (const Transport& transport, Notes notes) no
         return;
 
     modulationContext.clear();
-    settleSources (static_cast<float> (transport.ppqPosition), notes);
+    settleSources (transport.ppqPosition, notes);
     transitionStage.reset();
     chainA.settle (modulationContext);
     chainB.settle (modulationContext);
@@ -181,7 +179,7 @@ void TemplateProcessor::settleIfDue (const Transport& transport, Notes notes) no
 }
 
 // Sources may be bound to each other, and each round carries their values one link further.
-void TemplateProcessor::settleSources (float ppqPosition, Notes notes) noexcept
+void TemplateProcessor::settleSources (double ppqPosition, Notes notes) noexcept
 {
     for (int round = 0; round < InletDefinitions::sourceCount; ++round)
     {

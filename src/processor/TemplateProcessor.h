@@ -56,7 +56,7 @@ private:
     juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout() const;
     void processPiece (Korvanth::StereoBlock block, const Korvanth::Transport& transport, Notes notes) noexcept;
     void settleIfDue (const Korvanth::Transport& transport, Notes notes) noexcept;
-    void settleSources (float ppqPosition, Notes notes) noexcept;
+    void settleSources (double ppqPosition, Notes notes) noexcept;
     void updateControlState (const Korvanth::Transport& transport, int samples, Notes notes) noexcept;
     void refreshModulationContext (const Korvanth::Transport& transport) noexcept;
 

@@ -450,3 +450,148 @@ TEST (Module, EndsAnLfosCycleInTheBlockThatReachesItsEnd)
         }
     }
 }
+
+TEST (Module, PlaysALockedOneShotOnceAndEndsNoCycleEarlyFarIntoASong)
+{
+    static constexpr double endPhase = 0.9875, heldPhase = 0.9999, tolerance = 0.01;
+
+    // A locked LFO's rate, and its cycle in quarter notes, at 120 beats per minute.
+    const struct Lfo
+    {
+        double rate, cycle;
+    } sixtyFourth { 1.0, 0.0625 }, thirtySecond { 0.9, 0.125 }, sixteenth { 0.8, 0.25 }, eighth { 0.7, 0.5 };
+
+    enum class Kind
+    {
+        oneShot,
+        retriggeredOneShot,
+        retriggeredLoop
+    };
+
+    // Far into a song a float's steps are longer than a cycle's last stretch. From starts such as these a one-shot has
+    // been seen to play again, or to hold early.
+    const struct
+    {
+        double start;
+        Lfo lfo;
+        int blockSize;
+    } cases[] {
+        { 100000.01875, sixtyFourth, 512 }, { 100000.0, sixtyFourth, 512 },   { 50000.01875, sixtyFourth, 512 },
+        { 33000.01875, sixtyFourth, 512 },  { 100000.0, thirtySecond, 512 },  { 100000.075, sixteenth, 4096 },
+        { 16384.01875, sixtyFourth, 512 },  { 100000.062, sixtyFourth, 512 },
+    };
+
+    Workstation host (lfoOnVolume (true, true));
+
+    /** Plays an LFO from a start for two cycles, and checks what is heard against what its cycle's end gives. */
+    const auto check = [&host] (double sampleRate, double start, Lfo lfo, int blockSize, Kind kind)
+    {
+        const auto isOneShot = kind != Kind::retriggeredLoop, isRetriggered = kind != Kind::oneShot;
+        SCOPED_TRACE (juce::String (isOneShot ? "a one-shot" : "a loop") + (isRetriggered ? " retriggered" : "")
+                      + " of " + juce::String (lfo.cycle) + " quarter notes from " + juce::String (start, 6)
+                      + " in blocks of " + juce::String (blockSize) + " at " + juce::String (sampleRate) + " Hz");
+
+        // A restore while the host is stopped brings a new patch, which is heard at once.
+        host.prepare (sampleRate, blockSize);
+        host.isPlaying = false;
+        host.play();
+        host.isPlaying = true;
+        host.plugin.restoreState (lfoOnVolume (true, isOneShot, lfo.rate));
+        host.ppqPosition = start;
+
+        const auto sampleLength = host.bpm / 60.0 / sampleRate; // in quarter notes
+        const auto origin = isRetriggered ? start : 0.0;
+
+        // The LFO plays the phase of its start as a float, which far into a song rounds by many samples.
+        const auto playedPhase = [&lfo] (double at, double from)
+        {
+            const auto cycle = static_cast<float> (lfo.cycle);
+            return static_cast<double> (std::fmod (static_cast<float> (at) - static_cast<float> (from), cycle) / cycle);
+        };
+
+        // A block ends the cycle that it starts in if it starts in its last 1.25 %, if its float position has come
+        // round to the end already, or if it reaches the end (a host that loops cuts its block there to a sample).
+        // From the next block a one-shot holds and a loop is back on the host's grid; a one-shot holds already in a
+        // block that starts at the end.
+        std::vector<double> heard, expected;
+        double lastValue = 0.0;
+        bool hasEnded = false;
+
+        for (int block = 0; host.ppqPosition < start + 2.0 * lfo.cycle + 2.0 * blockSize * sampleLength; ++block)
+        {
+            const auto at = host.ppqPosition;
+            const auto cycles = (at - origin) / lfo.cycle;
+            const auto cycleEnd = (std::floor (cycles) + 1.0) * lfo.cycle; // from the origin
+            const auto startsAtEnd = cycles - std::floor (cycles) >= endPhase
+                                     || static_cast<float> (at) - static_cast<float> (origin) >= cycleEnd;
+
+            auto value = playedPhase (at, origin);
+
+            if (hasEnded)
+                value = isOneShot ? heldPhase : playedPhase (at, 0.0);
+            else if (isOneShot && startsAtEnd)
+                value = heldPhase;
+
+            hasEnded = hasEnded || startsAtEnd || at - origin + blockSize * sampleLength >= cycleEnd - sampleLength;
+
+            heard.push_back (host.play (isRetriggered && block == 0).last);
+            expected.push_back (block == 0 ? value : lastValue);
+            lastValue = value;
+        }
+
+        auto largest = 0.0;
+        size_t worst = 0;
+
+        for (size_t i = 0; i < heard.size(); ++i)
+            if (const auto difference = std::abs (heard[i] - expected[i]); difference > largest)
+                std::tie (largest, worst) = std::tuple (difference, i);
+
+        EXPECT_LT (largest, tolerance) << "heard " << heard[worst] << " for " << expected[worst] << " in block "
+                                       << worst;
+
+        if (! isOneShot)
+            return;
+
+        // How many cycles a one-shot plays, and from which sample it holds.
+        const auto cyclesIn = [] (const std::vector<double>& values)
+        {
+            int cycles = 1;
+
+            for (size_t i = 1; i < values.size(); ++i)
+                cycles += values[i] < values[i - 1] - tolerance ? 1 : 0;
+
+            return cycles;
+        };
+
+        const auto holdsFrom = [blockSize] (const std::vector<double>& values)
+        {
+            auto block = values.size();
+
+            while (block > 0 && std::abs (values[block - 1] - heldPhase) < tolerance)
+                --block;
+
+            return block * static_cast<size_t> (blockSize);
+        };
+
+        EXPECT_EQ (cyclesIn (heard), 1);
+        EXPECT_EQ (holdsFrom (heard), holdsFrom (expected)) << "samples from the start";
+    };
+
+    for (const auto& [start, lfo, blockSize] : cases)
+        check (48000.0, start, lfo, blockSize, Kind::oneShot);
+
+    const struct
+    {
+        double sampleRate, start;
+    } songPoints[] { { 44100.0, 16384.01875 },
+                     { 48000.0, 33000.0425 },
+                     { 44100.0, 65536.3 },
+                     { 48000.0, 100000.075 },
+                     { 44100.0, 199999.9 } };
+
+    for (const auto& [sampleRate, start] : songPoints)
+        for (const auto lfo : { sixtyFourth, thirtySecond, sixteenth, eighth })
+            for (const auto blockSize : { 512, 1000, 4096 })
+                for (const auto kind : { Kind::oneShot, Kind::retriggeredOneShot, Kind::retriggeredLoop })
+                    check (sampleRate, start, lfo, blockSize, kind);
+}
