@@ -94,12 +94,11 @@ juce::AudioBuffer<float> playedFor (const juce::MemoryBlock& state)
 /** The first macro's label, in a picture of the editor. */
 std::vector<juce::uint32> labelShownIn (const juce::File& picture)
 {
-    const juce::Rectangle<int> firstLabel { 208, 42, 74, 14 };
     const auto image = juce::ImageFileFormat::loadFrom (picture);
     std::vector<juce::uint32> pixels;
 
-    for (int y = firstLabel.getY(); y < firstLabel.getBottom(); ++y)
-        for (int x = firstLabel.getX(); x < firstLabel.getRight(); ++x)
+    for (int y = firstMacroLabel.getY(); y < firstMacroLabel.getBottom(); ++y)
+        for (int x = firstMacroLabel.getX(); x < firstMacroLabel.getRight(); ++x)
             pixels.push_back (image.getPixelAt (x, y).getARGB());
 
     return pixels;

@@ -268,7 +268,6 @@ TEST (PresetArrows, StepOverEveryTextThatWouldMisleadTheReaderOrHoldItUp)
 TEST (PresetArrows, ShowALongLabelAsItsBeginningAndStepOverOneLongerThanAState)
 {
     const RealWindow::Point next { 534, 25 };
-    const juce::Rectangle<int> firstLabel { 208, 42, 74, 14 };
     const auto folder = homeFile ("Music/Ruvel/Vellicor/PluginPresets");
     ASSERT_TRUE (folder.createDirectory());
 
@@ -292,19 +291,19 @@ TEST (PresetArrows, ShowALongLabelAsItsBeginningAndStepOverOneLongerThanAState)
     host.start (juce::StringArray { VELLICOR_HOST, "--preset", longLabel.getFullPathName() }, 0);
     const RealWindow window ("Vellicor");
     waitUntil ("the long label's state shows", [&] { return showsFooterAt (window, 43); });
-    const auto longLook = window.look (firstLabel);
+    const auto longLook = window.look (firstMacroLabel);
 
     window.click (next);
     waitUntil ("the short label shows", [&] { return showsFooterAt (window, 291); });
-    EXPECT_EQ (window.look (firstLabel), longLook);
+    EXPECT_EQ (window.look (firstMacroLabel), longLook);
 
     window.click (next);
     waitUntil ("the long label's preset shows", [&] { return showsFooterAt (window, 43); });
-    EXPECT_EQ (window.look (firstLabel), longLook);
+    EXPECT_EQ (window.look (firstMacroLabel), longLook);
 
     window.click (next);
     waitUntil ("the preset after the one longer than a state shows",
-               [&] { return window.look (firstLabel) != longLook; });
+               [&] { return window.look (firstMacroLabel) != longLook; });
     EXPECT_TRUE (showsFooterAt (window, 43));
     ASSERT_TRUE (host.isRunning());
 
