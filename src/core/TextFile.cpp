@@ -6,6 +6,7 @@
 #include <array>
 #include <climits>
 #include <cstring>
+#include <filesystem>
 
 namespace Korvanth::TextFile
 {
@@ -263,6 +264,16 @@ juce::String readInUtf8 (juce::FileInputStream& stream, juce::int64 start, const
     return text;
 }
 
+/** Whether a file, after its links, is a regular one. Asked before it is opened: opening a pipe waits until something
+    opens it for writing, and a device is no text, whatever size it gives.
+*/
+bool isRegularFile (const juce::File& file)
+{
+    const std::u8string path (reinterpret_cast<const char8_t*> (file.getFullPathName().toRawUTF8()));
+    std::error_code unknown; // a file that cannot be asked about is not read
+    return std::filesystem::is_regular_file (path, unknown);
+}
+
 /** Up to the first zero, as a juce::String reads it. */
 std::string_view upToZero (std::string_view bytes)
 {
@@ -290,6 +301,9 @@ juce::String decode (std::string_view bytes, size_t mostBytes)
 
 juce::String read (const juce::File& file, size_t mostBytes)
 {
+    if (! isRegularFile (file))
+        return {};
+
     juce::FileInputStream stream (file);
     const auto length = static_cast<size_t> (std::max (stream.getTotalLength(), juce::int64 { 0 }));
     std::array<char, 3> head {};

@@ -16,9 +16,10 @@ namespace Korvanth::TextFile
 */
 juce::String decode (std::string_view bytes, size_t mostBytes = std::numeric_limits<size_t>::max());
 
-/** Reads a file of no more than so many bytes, and decodes it so into a text of no more bytes; empty for any other
-    file. A file may hold many megabytes: bytes that are the text already, as the plug-in writes it, are read straight
-    into it, and those of Windows-1252, whose text may take three times as many, are never held beside it.
+/** Reads a regular file, or a link to one, of no more than so many bytes, and decodes it so into a text of no more
+    bytes; empty for any other file, and a pipe or a device is never opened. A file may hold many megabytes: bytes that
+    are the text already, as the plug-in writes it, are read straight into it, and those of Windows-1252, whose text
+    may take three times as many, are never held beside it.
 */
 juce::String read (const juce::File& file, size_t mostBytes);
 } // namespace Korvanth::TextFile

@@ -1,10 +1,14 @@
+#include "host/Track.h"
 #include "product/Outside.h"
+#include "support/Repeated.h"
 
 #include <gmock/gmock.h>
 
+#include <bit>
 #include <filesystem>
 #include <sys/stat.h>
 
+using namespace Korvanth::Host;
 using namespace Korvanth::Testing;
 
 namespace
@@ -46,6 +50,58 @@ void writeWav (const juce::String& name, juce::uint32 sampleRate)
     bytes.copyFrom (&littleEndian, static_cast<int> (format) + rateField, 4);
 
     ASSERT_TRUE (homeFile (name).replaceWithData (bytes.getData(), bytes.getSize()));
+}
+
+/** A preset as a user may have edited it in a text editor: the master volume at -6 dB, the first macro's label, and a
+    comment.
+*/
+std::string handEdited (const std::string& comment, const std::string& label)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<valuetree>\r\n  <!-- " + comment
+           + " -->\r\n  <PARAM id=\"A.HDR.VLM\" value=\"-6\"/>\r\n  <PARAM id=\"M1.LBL\" M1.LBL=\"" + label
+           + "\"/>\r\n</valuetree>\r\n";
+}
+
+/** A UTF-8 text in UTF-16, little-endian, after its byte-order mark. */
+std::string inUtf16 (const std::string& utf8)
+{
+    const auto text = juce::String::fromUTF8 (utf8.data(), static_cast<int> (utf8.size()));
+    const auto units = text.toUTF16();
+    static_assert (std::endian::native == std::endian::little);
+    return "\xff\xfe"
+           + std::string (reinterpret_cast<const char*> (units.getAddress()),
+                          juce::CharPointer_UTF16::getBytesRequiredFor (text.getCharPointer()));
+}
+
+/** What the plug-in plays for a state, as the host renders it without options: its loop at 120 bpm, in its blocks. */
+juce::AudioBuffer<float> playedFor (const juce::MemoryBlock& state)
+{
+    constexpr auto bpm = 120.0;
+    LoadedPlugin plugin;
+    plugin.restoreState (state);
+    Track track (plugin, Input::demoLoop (bpm), bpm);
+
+    juce::AudioBuffer<float> audio (Track::channelCount, static_cast<int> (track.getInputLength()));
+    track.prepareToPlay (Track::defaultBlockSize, track.getInputSampleRate());
+
+    for (int done = 0; done < audio.getNumSamples(); done += Track::defaultBlockSize)
+        track.getNextAudioBlock ({ &audio, done, std::min (Track::defaultBlockSize, audio.getNumSamples() - done) });
+
+    track.releaseResources();
+    return audio;
+}
+
+/** The first macro's label, in a picture of the editor. */
+std::vector<juce::uint32> labelShownIn (const juce::File& picture)
+{
+    const auto image = juce::ImageFileFormat::loadFrom (picture);
+    std::vector<juce::uint32> pixels;
+
+    for (int y = firstMacroLabel.getY(); y < firstMacroLabel.getBottom(); ++y)
+        for (int x = firstMacroLabel.getX(); x < firstMacroLabel.getRight(); ++x)
+            pixels.push_back (image.getPixelAt (x, y).getARGB());
+
+    return pixels;
 }
 } // namespace
 
@@ -111,6 +167,9 @@ TEST (Host, RefusesABadCommandLineInOneLineAndTouchesNoOutput)
         { { "--preset", "missing.rvl" }, "missing.rvl: no such file" },
         { { "--preset", "other.xml" }, "other.xml: cannot be read as a preset" },
         { { "--preset", "cut.rvl" }, "cut.rvl: cannot be read as a preset" },
+        { { "--preset", "upper.rvl" }, "upper.rvl: cannot be read as a preset" },
+        { { "--preset", "long.rvl" }, "long.rvl: cannot be read as a preset" },
+        { { "--preset", "pipe" }, "pipe: cannot be read as a preset" },
         { { "--screenshot", "missing/editor.png" }, "editor.png: cannot be written" },
         { { "--screenshot", "editor.png" }, "--screenshot needs a display" },
         { { "--in", "./out.wav" }, "out.wav: is read, and so cannot be written" },
@@ -123,6 +182,11 @@ TEST (Host, RefusesABadCommandLineInOneLineAndTouchesNoOutput)
 
     homeFile ("other.xml").replaceWithText ("<other/>");
     homeFile ("cut.rvl").replaceWithText ("<valuetree><PARAM id=");
+    homeFile ("upper.rvl").replaceWithText (R"(<VALUETREE><PARAM id="A.HDR.VLM" value="-6"/></VALUETREE>)");
+
+    // The plug-in takes no text of more than 16 MiB.
+    const auto tooLong = handEdited (repeated ("x", 16 << 20), "Long");
+    homeFile ("long.rvl").replaceWithData (tooLong.data(), tooLong.size());
     homeFile ("out.wav").replaceWithText ("earlier");
     writeWav ("slow.wav", 7999);
     writeWav ("fast.wav", 2000000000);
@@ -132,9 +196,10 @@ TEST (Host, RefusesABadCommandLineInOneLineAndTouchesNoOutput)
 
     for (const auto& [arguments, complaint] : cases)
     {
-        juce::StringArray all { "--out", "out.wav" };
+        // A host that waits on the pipe is ended after a minute, which fails the case, and does not hold the run.
+        juce::StringArray all { "timeout", "60", VELLICOR_HOST, "--out", "out.wav" };
         all.addArray (arguments);
-        const auto outcome = runHost (all);
+        const auto outcome = runProgram (all);
 
         SCOPED_TRACE (all.joinIntoString (" ") + " printed: " + outcome.output);
         EXPECT_EQ (outcome.exitCode, 1);
@@ -146,6 +211,54 @@ TEST (Host, RefusesABadCommandLineInOneLineAndTouchesNoOutput)
 
     EXPECT_TRUE (std::filesystem::is_fifo (homeFile ("pipe").getFullPathName().toStdString()));
     EXPECT_TRUE (homeFile ("folder").isDirectory());
+}
+
+TEST (Host, PlaysAPresetInEachEncodingThatATextEditorSavesAsThePluginTakesIt)
+{
+    // A reference to a character reads alike in every reader. The render is the one without options.
+    const auto expected = playedFor (asState (handEdited ("a note", "D&#233;bit")));
+    ASSERT_GT (largestDifference (expected, playedFor (asState ("<valuetree/>"))), 0.01f) << "the volume is heard";
+
+    // The label "Débit", and a comment of a euro sign, curly quotes and accented letters, in each encoding.
+    const std::string label = "D\u00e9bit", comment = "5 \u20ac, \u201cr\u00e9gl\u00e9\u201d";
+    const auto labelIn1252 = "D\xe9" + std::string ("bit"), commentIn1252 = std::string ("5 \x80, \x93r\xe9gl\xe9\x94");
+
+    const std::vector<std::pair<const char*, std::string>> presets {
+        { "reference", handEdited ("a note", "D&#233;bit") },
+        { "missing its letter", handEdited ("a note", "D bit") },
+        { "UTF-8", handEdited (comment, label) },
+        { "Windows-1252", handEdited (commentIn1252, labelIn1252) },
+        { "Windows-1252 in the label alone", handEdited ("a note", labelIn1252) },
+        { "UTF-16", inUtf16 (handEdited (comment, label)) },
+    };
+    constexpr size_t references = 2;
+
+    // Each renders into a file and takes a picture of its editor. Pictures taken side by side may be blank.
+    std::vector<Outcome> outcomes;
+
+    for (const auto& [name, bytes] : presets)
+    {
+        const auto preset = juce::String (name) + ".rvl";
+        ASSERT_TRUE (homeFile (preset).replaceWithData (bytes.data(), bytes.size()));
+        outcomes.push_back (
+            runProgram ({ projectFile ("scripts/with-display").getFullPathName(), VELLICOR_HOST, "--preset", preset,
+                          "--out", juce::String (name) + ".wav", "--screenshot", juce::String (name) + ".png" }));
+    }
+
+    const auto lookOf = [&] (size_t i) { return labelShownIn (homeFile (presets[i].first + juce::String (".png"))); };
+    ASSERT_EQ (outcomes[0].exitCode + outcomes[1].exitCode, 0) << outcomes[0].output << outcomes[1].output;
+    const auto expectedLabel = lookOf (0);
+    ASSERT_FALSE (expectedLabel == lookOf (1)) << "the letter shows";
+
+    for (auto i = references; i < presets.size(); ++i)
+    {
+        const auto* name = presets[i].first;
+        SCOPED_TRACE (juce::String (name) + " printed: " + outcomes[i].output);
+
+        EXPECT_EQ (outcomes[i].exitCode, 0);
+        EXPECT_EQ (largestDifference (Recording::read (homeFile (name + juce::String (".wav"))).audio, expected), 0.0f);
+        EXPECT_TRUE (lookOf (i) == expectedLabel) << "the label reads otherwise";
+    }
 }
 
 TEST (Host, PlaysAStreamedFileForAsLongAsItsAudioLasts)

@@ -208,14 +208,4 @@ std::vector<MisleadingText> misleadingAtRandom (int count, juce::int64 seed)
 
     return texts;
 }
-
-juce::MemoryBlock asState (std::string_view text)
-{
-    juce::MemoryOutputStream state;
-    state.write ("VC2!", 4);
-    state.writeInt (static_cast<int> (text.size()));
-    state.write (text.data(), text.size());
-    state.writeByte (0);
-    return state.getMemoryBlock();
-}
 } // namespace Korvanth::Testing

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "host/LoadedPlugin.h"
 
 namespace Korvanth::Testing
 {
@@ -33,6 +33,5 @@ std::vector<MisleadingText> misleadingByHand();
 */
 std::vector<MisleadingText> misleadingAtRandom (int count, juce::int64 seed);
 
-/** The plug-in's own part of a state, as the module saves it: "VC2!", the text's length, the text and a zero byte. */
-juce::MemoryBlock asState (std::string_view text);
+using Host::asState;
 } // namespace Korvanth::Testing

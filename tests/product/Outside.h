@@ -20,6 +20,9 @@ Outcome runHost (juce::StringArray arguments);
 
 juce::File homeFile (const juce::String& name);
 
+/** Where the editor, at the size that it opens at, shows the first macro's label. */
+inline const juce::Rectangle<int> firstMacroLabel { 208, 42, 74, 14 };
+
 /** A file of the repository. */
 juce::File projectFile (const juce::String& path);
 

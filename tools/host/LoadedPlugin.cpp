@@ -11,6 +11,38 @@ namespace
 // JUCE's hosting code keeps a VST3 component's state in an XML envelope.
 constexpr auto envelopeTag = "VST3PluginState";
 constexpr auto componentTag = "IComponent";
+
+// The child of the plug-in's tree that names the preset last loaded.
+constexpr auto presetStateTag = "preset_state";
+constexpr auto currentPresetKey = "CurrentPreset";
+
+std::unique_ptr<juce::XmlElement> treeIn (const juce::MemoryBlock& state)
+{
+    return juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
+}
+
+juce::String currentPresetIn (const juce::MemoryBlock& state)
+{
+    const auto tree = treeIn (state);
+    const auto* child = tree != nullptr ? tree->getChildByName (presetStateTag) : nullptr;
+    return child != nullptr ? child->getStringAttribute (currentPresetKey) : juce::String();
+}
+
+juce::MemoryBlock withCurrentPreset (const juce::MemoryBlock& state, const juce::String& name)
+{
+    const auto tree = treeIn (state);
+    juce::MemoryBlock changed;
+
+    if (tree != nullptr)
+    {
+        auto* child = tree->getChildByName (presetStateTag);
+        (child != nullptr ? child : tree->createNewChildElement (presetStateTag))
+            ->setAttribute (currentPresetKey, name);
+        juce::AudioProcessor::copyXmlToBinary (*tree, changed);
+    }
+
+    return changed;
+}
 } // namespace
 
 LoadedPlugin::LoadedPlugin()
@@ -55,28 +87,29 @@ void LoadedPlugin::restoreState (const juce::MemoryBlock& state)
     instance->setStateInformation (data.getData(), static_cast<int> (data.getSize()));
 }
 
-void LoadedPlugin::loadPreset (const juce::File& file)
+bool LoadedPlugin::restorePreset (std::string_view text)
 {
-    if (! file.existsAsFile())
-        throw Failure (file, "no such file");
-
-    const auto tree = juce::parseXMLIfTagMatches (file, "valuetree");
-
-    if (tree == nullptr)
-        throw Failure (file, "cannot be read as a preset");
-
-    restoreTree (*tree);
+    // Nothing tells a host that the plug-in refused a state, which leaves the patch as it was. So the patch gets a mark
+    // of the host's own first, which only a state taken replaces.
+    const auto mark = juce::Uuid().toString();
+    restoreState (withCurrentPreset (saveState(), mark));
+    restoreState (asState (text));
+    return currentPresetIn (saveState()) != mark;
 }
 
 void LoadedPlugin::loadDemoPatch()
 {
-    restoreTree (*juce::parseXML (juce::String::fromUTF8 (DemoPatch::Demo_rvl, DemoPatch::Demo_rvlSize)));
+    if (! restorePreset ({ DemoPatch::Demo_rvl, static_cast<size_t> (DemoPatch::Demo_rvlSize) }))
+        throw Failure ("the plug-in refuses the demonstration patch");
 }
 
-void LoadedPlugin::restoreTree (const juce::XmlElement& tree)
+juce::MemoryBlock asState (std::string_view text)
 {
-    juce::MemoryBlock state;
-    juce::AudioProcessor::copyXmlToBinary (tree, state);
-    restoreState (state);
+    juce::MemoryOutputStream state;
+    state.write ("VC2!", 4);
+    state.writeInt (static_cast<int> (text.size()));
+    state.write (text.data(), text.size());
+    state.writeByte (0);
+    return state.getMemoryBlock();
 }
 } // namespace Korvanth::Host

@@ -19,13 +19,18 @@ public:
     juce::MemoryBlock saveState() const;
     void restoreState (const juce::MemoryBlock& state);
 
-    /** Hands a preset to the plug-in as a project's state. Throws a Failure if the file holds none. */
-    void loadPreset (const juce::File& file);
+    /** Hands a preset's text to the plug-in as a project's state, in the plug-in's own form, so that the plug-in reads
+        it as it reads a preset. False if the plug-in refused it, and kept the patch that it had.
+    */
+    [[nodiscard]] bool restorePreset (std::string_view text);
+
+    /** Throws a Failure if the plug-in refuses it. */
     void loadDemoPatch();
 
 private:
-    void restoreTree (const juce::XmlElement& tree);
-
     std::unique_ptr<juce::AudioPluginInstance> instance;
 };
+
+/** The plug-in's own part of a state, as the module saves it: "VC2!", the text's length, the text and a zero byte. */
+juce::MemoryBlock asState (std::string_view text);
 } // namespace Korvanth::Host

@@ -1,3 +1,5 @@
+#include "core/PresetFolders.h"
+#include "core/TextFile.h"
 #include "host/EditorWindow.h"
 #include "host/Failure.h"
 #include "host/Options.h"
@@ -81,11 +83,23 @@ private:
         plugin = std::make_unique<LoadedPlugin>();
 
         if (options.preset)
-            plugin->loadPreset (*options.preset);
+            loadPreset (*options.preset);
         else
             plugin->loadDemoPatch();
 
         track = std::make_unique<Track> (*plugin, std::move (input), options.bpm);
+    }
+
+    /** Reads a preset's file as the plug-in reads one from its preset bar, and lets the plug-in take or refuse it. */
+    void loadPreset (const juce::File& file)
+    {
+        if (! file.existsAsFile())
+            throw Failure (file, "no such file");
+
+        const auto text = TextFile::read (file, PresetFolders::largestText);
+
+        if (! plugin->restorePreset ({ text.toRawUTF8(), text.getNumBytesAsUTF8() }))
+            throw Failure (file, "cannot be read as a preset");
     }
 
     void render (const juce::File& target)

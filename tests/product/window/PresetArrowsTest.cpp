@@ -4,10 +4,99 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace Korvanth::Testing;
 
 namespace
 {
+using Point = RealWindow::Point;
+
+/** A curve preset of a flat line at a height that counts from the top: two nodes in use, and the rest parked. */
+std::string flatCurve (const char* height)
+{
+    constexpr int entryCount = 50;
+    juce::StringArray entries;
+
+    for (int node = 0; node < entryCount; ++node)
+    {
+        const auto values = node == 0   ? juce::StringArray { "0", height, "0.5", "1" }
+                            : node == 1 ? juce::StringArray { "1", height, "0.5", "1" }
+                                        : juce::StringArray { "1", "1", "1", "0" };
+        entries.add ("[\"P" + juce::String (node).paddedLeft ('0', 2) + "_\", [" + values.joinIntoString (", ") + "]]");
+    }
+
+    return ("[" + entries.joinIntoString (", ") + "]").toStdString();
+}
+
+/** LFO 1's curve lies flat along this row: through all but the few columns that the playhead may cross. */
+bool showsCurveAt (const RealWindow& window, int row)
+{
+    constexpr int left = 200, width = 440, rows = 3;
+    const auto look = window.look ({ left, row - 1, width, rows });
+
+    // The curve is blue-grey, over a grid of plain greys.
+    const auto isCurve = [&] (int x)
+    {
+        for (int y = 0; y < rows; ++y)
+            if (const auto colour = look[static_cast<size_t> (y * width + x)]; colour.getBlue() > colour.getRed() + 30)
+                return true;
+
+        return false;
+    };
+
+    int columns = 0;
+
+    for (int x = 0; x < width; ++x)
+        columns += isCurve (x) ? 1 : 0;
+
+    return columns > width * 9 / 10;
+}
+
+/** Clicks until what the click shows is there: on a busy machine a click is now and then lost. Each click is given long
+    enough to show that one taken is not taken twice.
+*/
+void clickUntil (const RealWindow& window, Point position, const std::string& what, const std::function<bool()>& shows)
+{
+    constexpr juce::uint32 patienceMs = 10'000;
+
+    waitUntil (what,
+               [&]
+               {
+                   window.click (position);
+
+                   for (const auto end = juce::Time::getMillisecondCounter() + patienceMs; ! shows();
+                        juce::Thread::sleep (20))
+                       if (juce::Time::getMillisecondCounter() > end)
+                           return false;
+
+                   return true;
+               });
+}
+
+/** Opens a preset menu and its sub-menu, and picks an item there. */
+void pickFromMenu (const RealWindow& window, Point menu, Point subMenu, Point item)
+{
+    const auto windowsBefore = RealWindow::countAll();
+    clickUntil (window, menu, "the menu opens", [&] { return RealWindow::countAll() == windowsBefore + 1; });
+
+    // It opens a sub-menu only once the pointer has moved over it.
+    waitUntil ("the sub-menu opens",
+               [&, nudge = 0]() mutable
+               {
+                   window.moveTo (subMenu.translated (nudge++ % 2, 0));
+                   return RealWindow::countAll() == windowsBefore + 2;
+               });
+
+    // A menu ignores clicks in its first moments.
+    waitUntil ("the menus take the click",
+               [&]
+               {
+                   window.click (item);
+                   return RealWindow::countAll() == windowsBefore;
+               });
+}
+
 /** Each character in its shortest form, no UTF-16 half, and nothing past U+10FFFF. */
 bool isWellFormedUtf8 (std::string_view text)
 {
@@ -152,7 +241,6 @@ TEST (PresetArrows, StepOverEveryTextThatWouldMisleadTheReaderOrHoldItUp)
 TEST (PresetArrows, ShowALongLabelAsItsBeginningAndStepOverOneLongerThanAState)
 {
     const RealWindow::Point next { 534, 25 };
-    const juce::Rectangle<int> firstLabel { 208, 42, 74, 14 };
     const auto folder = homeFile ("Music/Ruvel/Vellicor/PluginPresets");
     ASSERT_TRUE (folder.createDirectory());
 
@@ -175,21 +263,89 @@ TEST (PresetArrows, ShowALongLabelAsItsBeginningAndStepOverOneLongerThanAState)
     const EditorHost host (longLabel);
     const RealWindow window (EditorHost::title);
     waitUntil ("the long label's state shows", [&] { return showsFooterAt (window, 43); });
-    const auto longLook = window.look (firstLabel);
+    const auto longLook = window.look (firstMacroLabel);
 
     window.click (next);
     waitUntil ("the short label shows", [&] { return showsFooterAt (window, 291); });
-    EXPECT_EQ (window.look (firstLabel), longLook);
+    EXPECT_EQ (window.look (firstMacroLabel), longLook);
 
     window.click (next);
     waitUntil ("the long label's preset shows", [&] { return showsFooterAt (window, 43); });
-    EXPECT_EQ (window.look (firstLabel), longLook);
+    EXPECT_EQ (window.look (firstMacroLabel), longLook);
 
     window.click (next);
     waitUntil ("the preset after the one longer than a state shows",
-               [&] { return window.look (firstLabel) != longLook; });
+               [&] { return window.look (firstMacroLabel) != longLook; });
     EXPECT_TRUE (showsFooterAt (window, 43));
     ASSERT_TRUE (host.isRunning());
+}
+
+TEST (PresetArrows, StepOverAPipeOrADeviceInEitherFolderAndTheMenusAreNotHeldByAPickOfOne)
+{
+    const auto patches = homeFile ("Music/Ruvel/Vellicor/PluginPresets");
+    const auto curves = homeFile ("Music/Ruvel/Vellicor/GraphPresets");
+    const auto oneSlot = R"(<valuetree><PARAM id="C0_LSTBX.COUNT" value="1"/></valuetree>)";
+    const auto lowCurve = flatCurve ("0.9"), highCurve = flatCurve ("0.1");
+    constexpr int lowRow = 380, highRow = 179;
+
+    // They sort in this order, between A and Z. Opening a pipe waits for a writer, and a device is no text.
+    const std::pair<const char*, std::function<bool (const juce::File&)>> specialFiles[] {
+        { "B pipe", [] (const juce::File& file) { return mkfifo (file.getFullPathName().toRawUTF8(), 0600) == 0; } },
+        { "C zero", [] (const juce::File& file) { return juce::File ("/dev/zero").createSymbolicLink (file, false); } },
+        { "D random",
+          [] (const juce::File& file) { return juce::File ("/dev/random").createSymbolicLink (file, false); } },
+    };
+    constexpr int stepsPast = static_cast<int> (std::size (specialFiles)) + 1;
+
+    ASSERT_TRUE (patches.createDirectory() && curves.createDirectory());
+    ASSERT_TRUE (patches.getChildFile ("A empty.rvl").replaceWithText ("<valuetree/>"));
+    ASSERT_TRUE (patches.getChildFile ("Z one slot.rvl").replaceWithText (oneSlot));
+    ASSERT_TRUE (curves.getChildFile ("A low.grph").replaceWithData (lowCurve.data(), lowCurve.size()));
+    ASSERT_TRUE (curves.getChildFile ("Z high.grph").replaceWithData (highCurve.data(), highCurve.size()));
+    ASSERT_TRUE (homeFile ("One slot.rvl").replaceWithText (oneSlot));
+
+    for (const auto& [name, make] : specialFiles)
+        for (const auto& file : { patches.getChildFile (name + juce::String (".rvl")),
+                                  curves.getChildFile (name + juce::String (".grph")) })
+            ASSERT_TRUE (make (file)) << file.getFullPathName();
+
+    // Each wait ends in a minute: a file that held the editor would leave it unchanged.
+    const EditorHost host (homeFile ("One slot.rvl"));
+    const RealWindow window (EditorHost::title);
+    waitUntil ("the patch of one slot shows", [&] { return showsFooterAt (window, 291); });
+
+    const Point previous { 534, 12 }, next { 534, 25 };
+    clickUntil (window, next, "A shows", [&] { return showsFooterAt (window, 43); });
+    clickUntil (window, next, "the step over them shows Z", [&] { return showsFooterAt (window, 291); });
+    clickUntil (window, previous, "the step back over them shows A", [&] { return showsFooterAt (window, 43); });
+
+    // The items lie 22 pixels apart, below a menu's folder: B second, Z fifth.
+    const Point menu { 420, 18 }, folder { 420, 44 }, pipe { 551, 66 }, last { 551, 132 };
+    pickFromMenu (window, menu, folder, pipe);
+    pickFromMenu (window, menu, folder, last);
+    waitUntil ("the pick after the pipe's shows Z", [&] { return showsFooterAt (window, 291); });
+
+    // A curve's arrow lands on a file that is no preset, which loads nothing and shows nothing, and passes it at the
+    // next step.
+    const Point curvePrevious { 200, 433 }, curveNext { 200, 423 };
+    const auto stepCurve = [&] (Point arrow, int steps, const std::string& what, int row)
+    {
+        for (int step = 1; step < steps; ++step)
+            window.click (arrow);
+
+        clickUntil (window, arrow, what, [&] { return showsCurveAt (window, row); });
+    };
+
+    stepCurve (curveNext, 1, "A's curve shows", lowRow);
+    stepCurve (curveNext, stepsPast, "the steps over them show Z's curve", highRow);
+    stepCurve (curvePrevious, stepsPast, "the steps back over them show A's curve", lowRow);
+
+    // A curve's sub-menu reaches up to the level of its folder, and its items lie 18 pixels apart.
+    const Point curveMenu { 223, 427 }, curveFolder { 245, 446 }, curvePipe { 311, 392 }, curveLast { 311, 446 };
+    pickFromMenu (window, curveMenu, curveFolder, curvePipe);
+    pickFromMenu (window, curveMenu, curveFolder, curveLast);
+    waitUntil ("the pick after the pipe's shows Z's curve", [&] { return showsCurveAt (window, highRow); });
+    EXPECT_TRUE (host.isRunning());
 }
 
 class PresetArrowsOverHandEditedFile : public testing::TestWithParam<HandEdited>
