@@ -33,8 +33,9 @@ function(vellicor_add_plugin)
         target_link_options(Vellicor_VST3 PRIVATE "LINKER:--version-script=${exports}")
         set_property(TARGET Vellicor_VST3 APPEND PROPERTY LINK_DEPENDS ${exports})
 
-        # Writing the manifest creates a processor, whose preset folders do not belong in the builder's real home.
-        set_property(DIRECTORY PROPERTY RULE_LAUNCH_CUSTOM "env \"HOME=${CMAKE_CURRENT_BINARY_DIR}/home\"")
+        # Writing the manifest creates a processor, whose preset folders do not belong in the builder's real home. Its
+        # message thread opens the display, and JUCE takes one that is not named for ":0", where a test's may be.
+        set_property(DIRECTORY PROPERTY RULE_LAUNCH_CUSTOM "env \"HOME=${CMAKE_CURRENT_BINARY_DIR}/home\" DISPLAY=none")
     endif()
 
     if(MINGW)
