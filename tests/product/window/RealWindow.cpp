@@ -64,6 +64,25 @@ bool RealWindow::exists (const juce::String& title)
     return findWindow (title).isNotEmpty();
 }
 
+void RealWindow::close (const juce::String& title)
+{
+    const auto id = findWindow (title);
+
+    if (id.isEmpty())
+        return;
+
+    const auto display = openDisplay();
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = static_cast<::Window> (id.getLargeIntValue());
+    event.xclient.message_type = XInternAtom (display.get(), "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long> (XInternAtom (display.get(), "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent (display.get(), event.xclient.window, False, NoEventMask, &event);
+    XFlush (display.get());
+}
+
 int RealWindow::countAll()
 {
     const auto display = openDisplay();
@@ -173,6 +192,18 @@ EditorHost::EditorHost (const juce::File& preset)
 
     if (! host.start (juce::StringArray { VELLICOR_HOST, "--preset", preset.getFullPathName() }, 0))
         throw std::runtime_error ("the host did not start");
+}
+
+// A host that is killed leaves the shared memory of its window's images to the system until it restarts, and the
+// system holds only so many pieces of it. One that quits frees them.
+EditorHost::~EditorHost()
+{
+    constexpr int quittingMs = 10'000;
+
+    RealWindow::close (title);
+
+    if (! host.waitForProcessToFinish (quittingMs))
+        host.kill();
 }
 
 bool showsFooterAt (const RealWindow& editor, int top)

@@ -18,6 +18,9 @@ public:
 
     static bool exists (const juce::String& title);
 
+    /** Asks the window of a title to close, as its close button does, if there is one. */
+    static void close (const juce::String& title);
+
     /** How many top-level windows there are, with or without a title. */
     static int countAll();
 
@@ -59,7 +62,7 @@ public:
     static constexpr auto title = "Vellicor";
 
     explicit EditorHost (const juce::File& preset);
-    ~EditorHost() { host.kill(); }
+    ~EditorHost();
 
     bool isRunning() const { return host.isRunning(); }
 
