@@ -1,4 +1,5 @@
 #include "processor/SavedState.h"
+#include "support/ParagraphSeparators.h"
 #include "support/Rig.h"
 
 #include <gmock/gmock.h>
@@ -116,7 +117,7 @@ std::u32string randomText (juce::Random& random)
 }
 
 /** The text once read back as a free text that keeps so many characters: a pair of halves is its character, a half
-    alone U+FFFD.
+    alone U+FFFD, and a paragraph separator a space.
 */
 std::u32string asRead (const std::u32string& text, size_t longest)
 {
@@ -135,7 +136,7 @@ std::u32string asRead (const std::u32string& text, size_t longest)
         }
     }
 
-    return read.substr (0, longest);
+    return withSpacesForSeparators (read.substr (0, longest));
 }
 
 String toString (const std::u32string& text)
@@ -204,7 +205,7 @@ TEST_F (Presets, AStateComesBackWholeInAnInstanceThatHeldSomethingElse)
     restoreState (other, data);
 
     EXPECT_THAT (other.allValues(), testing::Pointwise (testing::FloatNear (1.0e-5f), rig.allValues()));
-    EXPECT_EQ (readMacroLabel (other), awkwardName + "\n");
+    EXPECT_EQ (readMacroLabel (other), awkwardName + " "); // drawn on one line
     EXPECT_EQ (other.processor->getPresetManager().getCurrentPreset(), awkwardName);
     EXPECT_EQ (std::pair (other.processor->getLastEditorWidth(), other.processor->getLastEditorHeight()),
                std::pair (1000, 617));
