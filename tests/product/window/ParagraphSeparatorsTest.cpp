@@ -80,8 +80,8 @@ bool showsOneSlot (const RealWindow& window)
     return isRed (297) && isRed (367) && ! isRed (386);
 }
 
-/** Clicks until an area looks otherwise. A window that has just been shown, or over which a menu has just closed, may
-    let a click pass unseen; the clicks come seconds apart, far longer than one takes to show.
+/** Clicks until an area looks otherwise: a menu may close at once as it takes the click that opened it. The clicks
+    come seconds apart, far longer than a menu takes to show.
 */
 void clickUntilItChanges (const RealWindow& window, RealWindow::Point point, juce::Rectangle<int> area,
                           const std::string& what)
@@ -155,7 +155,7 @@ Looks showInTheEditor (const Texts& texts)
     // The presets after the first, and the one in the folder, which sorts before them.
     for (size_t step = 0; step < texts.files.size(); ++step)
     {
-        clickUntilItChanges (window, next, presetName, "the next preset shows");
+        window.change (presetName, "the next preset shows", [&] { window.click (next); });
         looks.push_back (settledLook (window, presetName));
     }
 
