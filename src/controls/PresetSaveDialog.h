@@ -8,6 +8,9 @@ namespace Korvanth
 class PresetSaveDialog
 {
 public:
+    PresetSaveDialog();
+    ~PresetSaveDialog();
+
     using Callback = std::function<void (const juce::File&)>;
 
     /** For the help line, when the chosen file cannot be written. */
@@ -22,6 +25,14 @@ public:
     static inline std::function<juce::File (const juce::File& folder)> scriptedAnswer;
 
 private:
+    class DrawableNames;
+    class OneLineLook;
+
+    void keepToOneLine (juce::FileChooserDialogBox& box);
+
+    // Both outlive the dialog, which uses them.
+    std::unique_ptr<DrawableNames> listed;
+    std::unique_ptr<OneLineLook> look;
     std::unique_ptr<juce::FileChooser> chooser;
     bool isOpen = false;
 };

@@ -1,5 +1,6 @@
 #include "core/PresetFolders.h"
 
+#include "core/OneLine.h"
 #include "core/ProjectDefinition.h"
 #include "core/TextFile.h"
 
@@ -45,11 +46,14 @@ std::vector<PresetFolders::Folder> PresetFolders::listFolders() const
     juce::Array<juce::File> subFolders; // Music's first
     juce::StringArray names;
 
+    // A sub-menu's title is drawn on one line.
+    const auto nameOfFolder = [] (const juce::File& folder) { return oneLine (folder.getFileName()); };
+
     for (const auto& root : { musicFolder, documentsFolder })
         for (const auto& folder : findSubFolders (root))
         {
             subFolders.add (folder);
-            names.add (folder.getFileName());
+            names.add (nameOfFolder (folder));
         }
 
     std::vector<Folder> folders;
@@ -57,14 +61,18 @@ std::vector<PresetFolders::Folder> PresetFolders::listFolders() const
     for (const auto& name : sorted (names))
     {
         const auto twin = std::ranges::find (folders, name, &Folder::name);
-        auto presets = twin != folders.end()
-                           ? twin->presets
-                           : listPresets (*std::ranges::find (subFolders, name, &juce::File::getFileName));
+        auto presets =
+            twin != folders.end() ? twin->presets : listPresets (*std::ranges::find (subFolders, name, nameOfFolder));
         folders.push_back ({ name, std::move (presets) });
     }
 
     folders.push_back ({ {}, listPresets (musicFolder) });
     return folders;
+}
+
+juce::String PresetFolders::nameOf (const juce::File& file)
+{
+    return oneLine (file.getFileNameWithoutExtension());
 }
 
 juce::StringArray PresetFolders::allPresetsIn (const std::vector<Folder>& folders)
@@ -84,7 +92,7 @@ PresetFolders::Files PresetFolders::findPresetFiles() const
     const auto add = [&] (const juce::Array<juce::File>& found)
     {
         for (const auto& file : found)
-            files.try_emplace (file.getFileNameWithoutExtension(), file);
+            files.try_emplace (nameOf (file), file);
     };
 
     for (const auto& root : { musicFolder, documentsFolder })
@@ -136,7 +144,7 @@ juce::StringArray PresetFolders::listPresets (const juce::File& folder) const
     juce::StringArray names;
 
     for (const auto& file : findFilesIn (folder, false))
-        names.add (file.getFileNameWithoutExtension());
+        names.add (nameOf (file));
 
     return sorted (names);
 }

@@ -35,6 +35,11 @@ public:
 
     const juce::File& getSaveFolder() const noexcept { return musicFolder; }
 
+    /** The name of the preset in a file, which a menu shows, which loads the file, and which becomes the current
+        preset's when the file is saved or loaded: the file's name without the extension, on one line.
+    */
+    static juce::String nameOf (const juce::File& file);
+
     /** As a menu shows them: the sub-folders of both folders, then the presets directly in the Music folder. A
         sub-folder's name that is in both is listed twice, with Music's presets.
     */

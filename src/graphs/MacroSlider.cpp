@@ -1,6 +1,8 @@
 #include "graphs/MacroSlider.h"
 
+#include "controls/OneLineInput.h"
 #include "controls/Proportions.h"
+#include "core/OneLine.h"
 #include "core/ParameterIds.h"
 #include "core/Utf16Halves.h"
 
@@ -27,11 +29,11 @@ MacroSlider::MacroSlider (EditorContext& context, int macro)
     label.setEditable (false, true, false);
     label.setJustificationType (juce::Justification::centred);
     label.setLookAndFeel (labelLook);
-    label.onEditorShow = [this] { label.getCurrentTextEditor()->setInputRestrictions (longestLabel); };
+    OneLineInput::keepEditorOf (label, longestLabel);
     label.onTextChange = [this]
     {
         // So that the tree holds whole characters, and the label can draw them.
-        const auto text = Utf16Halves::joined (label.getText()).substring (0, longestLabel);
+        const auto text = oneLine (Utf16Halves::joined (label.getText())).substring (0, longestLabel);
         label.setText (text, juce::dontSendNotification);
         storeLabelText (text);
     };

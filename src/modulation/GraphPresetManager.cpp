@@ -97,7 +97,7 @@ bool GraphPresetManager::savePreset (const juce::File& file)
     if (! writePreset (file, serialiseGraph()))
         return false;
 
-    currentPreset = file.getFileNameWithoutExtension();
+    currentPreset = nameOf (file);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "processor/PlainXml.h"
 
+#include "core/OneLine.h"
 #include "core/TextScanner.h"
 #include "core/Utf16Halves.h"
 #include "core/Utf8.h"
@@ -289,7 +290,7 @@ private:
     }
 
     /** Nothing if it holds a reference that is no character's, or one too many. A free text, which may hold any
-        number, keeps its first so many characters.
+        number, keeps its first so many characters, on one line.
     */
     std::optional<juce::String> readValue (std::string_view quoted, std::optional<size_t> longestFreeText)
     {
@@ -302,7 +303,7 @@ private:
         if (quoted.find ('&') == std::string_view::npos)
         {
             if (longestFreeText.has_value())
-                return toString (quoted.substr (0, Utf8::lengthOfFirst (quoted, *longestFreeText)));
+                return oneLine (toString (quoted.substr (0, Utf8::lengthOfFirst (quoted, *longestFreeText))));
 
             return extent.addReferences (countWrittenAsReferences (quoted)) ? std::optional (toString (quoted))
                                                                             : std::nullopt;
@@ -343,8 +344,10 @@ private:
             quoted.remove_prefix (character.length);
         }
 
-        return longestFreeText.has_value() || extent.addReferences (references) ? std::optional (toString (value))
-                                                                                : std::nullopt;
+        if (longestFreeText.has_value())
+            return oneLine (toString (value));
+
+        return extent.addReferences (references) ? std::optional (toString (value)) : std::nullopt;
     }
 
     /** JUCE would keep two attributes of one name, and a save would write back only one of them. */

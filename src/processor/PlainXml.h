@@ -18,7 +18,7 @@ using FreeTexts = std::span<const FreeText>;
 /** Reads XML that is as plain as a tree's: elements with attributes, a few levels deep, and perhaps comments, in
     well-formed UTF-8. Anything else gives null, and so does a text of far more elements, attributes, references or
     names than a tree holds. The values of the attributes of free text, which hold what the user typed, may hold any
-    number of references, and keep only their first characters.
+    number of references, and keep only their first characters, with a space for each paragraph separator.
 
     It builds the elements itself. JUCE's parser recurses without limit, expands entities, lets much that is ill-formed
     pass, reads broken UTF-8 in a way of its own, and reads a value in a time that grows with its length times the

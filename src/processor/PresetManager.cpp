@@ -41,7 +41,7 @@ bool PresetManager::savePreset (const juce::File& file)
     if (! writePreset (file, preset.toXmlString()))
         return false;
 
-    state.withTree ([&] (juce::ValueTree& tree) { setCurrentPreset (tree, file.getFileNameWithoutExtension()); });
+    state.withTree ([&] (juce::ValueTree& tree) { setCurrentPreset (tree, nameOf (file)); });
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "OpenEditor.h"
 #include "support/FolderReads.h"
+#include "support/ParagraphSeparators.h"
 
 namespace Korvanth::Testing
 {
@@ -143,6 +144,72 @@ TEST_F (PresetBar, ArrowsAndMenuReachEveryPresetPastANameInTwoFolders)
     user.click (control ("PRST.ID.PRV"));
     user.click (control ("PRST.ID.PRV"));
     EXPECT_EQ (volume(), -20);
+}
+
+TEST_F (PresetBar, DrawsAndLoadsFilesAndAFolderNamedWithParagraphSeparatorsAsWithSpaces)
+{
+    // Marks of direction about a separator made JUCE's shaper read past its levels, as the box or its menu drew a name.
+    const std::u32string before = U"\u200e\u200f\u202a\u202b\u202c\u202d\u202e", after = U"\u2066\u2067\u2068\u2069";
+    const auto toString = [] (const std::u32string& text)
+    { return juce::String (juce::CharPointer_UTF32 (reinterpret_cast<const juce::juce_wchar*> (text.c_str()))); };
+    const auto oddFolder = toString (U"Odd" + before + U"\u2029" + after);
+    Rig author;
+    juce::StringArray names;
+    ASSERT_TRUE (folder.getChildFile (oddFolder).createDirectory());
+
+    for (const auto separator : paragraphSeparators)
+    {
+        const auto name = std::u32string (1, static_cast<char32_t> (U'0' + names.size())) + before + separator + after;
+        author.set (volumeId, -1 - names.size());
+        ASSERT_TRUE (author.processor->getPresetManager().savePreset (
+            folder.getChildFile (oddFolder + "/" + toString (name) + ".rvl")));
+        names.add (toString (withSpacesForSeparators (name)));
+    }
+
+    open();
+
+    const auto drawEveryWindow = []
+    {
+        for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+            picture (*juce::Desktop::getInstance().getComponent (i));
+    };
+    const auto press = [] (const char* key)
+    { juce::Component::getCurrentlyModalComponent()->keyPressed (juce::KeyPress::createFromDescription (key)); };
+
+    juce::PopupMenu::MenuItemIterator root (*menu().getRootMenu());
+
+    for (const auto* title : { "Bass", "Leads" })
+        EXPECT_TRUE (root.next() && root.getItem().text == title);
+
+    EXPECT_TRUE (root.next() && root.getItem().text == toString (U"Odd" + before + U" " + after));
+
+    // The menu, and the odd folder's sub-menu, the third.
+    user.click (menu());
+    ASSERT_TRUE (runMessageLoopUntil ([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
+    drawEveryWindow();
+
+    for (const auto* key : { "cursor down", "cursor down", "cursor down", "cursor right" })
+        press (key);
+
+    drawEveryWindow();
+    ASSERT_TRUE (runMessageLoopUntil (
+        [&]
+        {
+            if (juce::Component::getCurrentlyModalComponent() != nullptr)
+                press ("escape");
+
+            return ! menu().isPopupActive();
+        }));
+
+    user.pick (menu(), 3);
+
+    for (int i = 0; i < names.size(); ++i)
+    {
+        EXPECT_EQ (volume(), -1 - i);
+        EXPECT_EQ (menu().getText(), names[i]);
+        picture (*editor);
+        user.click (control ("PRST.ID.NXT"));
+    }
 }
 
 TEST_F (PresetBar, PickingAVanishedPresetKeepsTheSoundAndItsName)

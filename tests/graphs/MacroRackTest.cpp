@@ -1,4 +1,5 @@
 #include "graphs/MacroRackComponent.h"
+#include "support/ParagraphSeparators.h"
 #include "support/Window.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,46 @@ TEST_F (MacroRack, ANameStopsAtItsLengthWhenTypedOrPastedAndWhenRestored)
         rig.processor->setStateInformation (data.getData(), static_cast<int> (data.getSize()));
         context.checkWatchers();
         EXPECT_EQ (label (2).getText(), letters (64)) << name.length();
+    }
+}
+
+TEST_F (MacroRack, ANameTypedOrPastedIsDrawnWithASpaceForEachParagraphSeparator)
+{
+    const auto storedName = [&] { return rig.state().snapshot().getChildWithProperty ("id", "M4.LBL")["M4.LBL"]; };
+    const auto toString = [] (const std::u32string& text)
+    { return juce::String (juce::CharPointer_UTF32 (reinterpret_cast<const juce::juce_wchar*> (text.c_str()))); };
+
+    // JUCE's editor drew such a text as it was inserted, and read past a block of memory. A key gives no control.
+    const std::u32string before = U"\u200e\u200f\u202a\u202b\u202c\u202d\u202e", after = U"\u2066\u2067\u2068\u2069";
+    std::vector<std::pair<std::u32string, bool>> inputs;
+
+    for (const auto separator : paragraphSeparators)
+        inputs.emplace_back (before + separator + after, false);
+
+    for (const auto separator : { U'\u0085', U'\u2029' })
+        inputs.emplace_back (U"A" + std::u32string (1, separator) + U"Z", true);
+
+    for (const auto& [input, isTyped] : inputs)
+    {
+        SCOPED_TRACE (toString (input).toStdString());
+        user.doubleClick (label (3));
+        auto* editor = label (3).getCurrentTextEditor();
+        ASSERT_NE (editor, nullptr);
+
+        if (isTyped)
+            for (const auto c : input)
+                editor->keyPressed (juce::KeyPress (0, {}, static_cast<juce::juce_wchar> (c)));
+        else
+            editor->insertTextAtCaret (toString (input));
+
+        EXPECT_EQ (editor->getText(), toString (withSpacesForSeparators (input)));
+        picture (rack);
+        editor->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+        ASSERT_TRUE (runMessageLoopUntil ([&] { return ! label (3).isBeingEdited(); }));
+        picture (rack);
+
+        EXPECT_EQ (label (3).getText(), toString (withSpacesForSeparators (input)));
+        EXPECT_EQ (storedName(), toString (withSpacesForSeparators (input)));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "processor/SavedState.h"
+#include "support/ParagraphSeparators.h"
 #include "support/Rig.h"
 
 #include <gmock/gmock.h>
@@ -116,7 +117,7 @@ std::u32string randomText (juce::Random& random)
 }
 
 /** The text once read back as a free text that keeps so many characters: a pair of halves is its character, a half
-    alone U+FFFD.
+    alone U+FFFD, and a paragraph separator a space.
 */
 std::u32string asRead (const std::u32string& text, size_t longest)
 {
@@ -135,7 +136,7 @@ std::u32string asRead (const std::u32string& text, size_t longest)
         }
     }
 
-    return read.substr (0, longest);
+    return withSpacesForSeparators (read.substr (0, longest));
 }
 
 String toString (const std::u32string& text)
@@ -204,7 +205,7 @@ TEST_F (Presets, AStateComesBackWholeInAnInstanceThatHeldSomethingElse)
     restoreState (other, data);
 
     EXPECT_THAT (other.allValues(), testing::Pointwise (testing::FloatNear (1.0e-5f), rig.allValues()));
-    EXPECT_EQ (readMacroLabel (other), awkwardName + "\n");
+    EXPECT_EQ (readMacroLabel (other), awkwardName + " "); // drawn on one line
     EXPECT_EQ (other.processor->getPresetManager().getCurrentPreset(), awkwardName);
     EXPECT_EQ (std::pair (other.processor->getLastEditorWidth(), other.processor->getLastEditorHeight()),
                std::pair (1000, 617));
@@ -489,6 +490,51 @@ TEST_F (Presets, AreListedByFolderAndFoundInMusicFirst)
     }
 
     EXPECT_FALSE (presets.loadPreset ("Missing"));
+}
+
+TEST_F (Presets, AFileOrFolderNamedWithParagraphSeparatorsIsListedLoadedAndSavedAsWithSpaces)
+{
+    // The menus draw each name on one line.
+    const auto name = [] (const std::u32string& text) { return toString (text); };
+    const auto folderName = name (U"Odd\u2029ones");
+    std::vector<std::u32string> files;
+
+    for (const auto separator : paragraphSeparators)
+        files.push_back (U"A" + std::u32string (1, separator) + static_cast<char32_t> (U'0' + files.size()));
+
+    presets.getSaveFolder().getChildFile (folderName).createDirectory();
+    curves.getSaveFolder().getChildFile (folderName).createDirectory();
+    juce::StringArray expected;
+
+    for (int volume = -1; const auto& file : files)
+    {
+        rig.set (masterVolume, static_cast<float> (volume--));
+        ASSERT_TRUE (presets.savePreset (presetFile (folderName + "/" + name (file))));
+        ASSERT_TRUE (curves.savePreset (curveFile (folderName + "/" + name (file))));
+        expected.add (name (withSpacesForSeparators (file)));
+    }
+
+    for (const auto* manager : { static_cast<PresetFolders*> (&presets), static_cast<PresetFolders*> (&curves) })
+    {
+        const auto folders = manager->listFolders();
+        ASSERT_EQ (folders.size(), 2);
+        EXPECT_EQ (folders[0].name, String ("Odd ones"));
+        EXPECT_EQ (folders[0].presets.joinIntoString ("|"), expected.joinIntoString ("|"));
+    }
+
+    ASSERT_TRUE (presets.loadPreset ("A 3"));
+    EXPECT_EQ (rig.get (masterVolume), -4.0f);
+    EXPECT_EQ (presets.getCurrentPreset(), "A 3");
+    ASSERT_TRUE (curves.loadPreset ("A 3"));
+    EXPECT_EQ (curves.getCurrentPreset(), "A 3");
+
+    // The name of a file saved becomes the current one as the menu lists it, so that the menu shows it selected.
+    ASSERT_TRUE (presets.savePreset (presetFile (name (U"Saved\u001chere"))));
+    EXPECT_EQ (presets.getCurrentPreset(), "Saved here");
+    EXPECT_TRUE (presets.getAllPresets().contains ("Saved here"));
+    ASSERT_TRUE (curves.savePreset (curveFile (name (U"Saved\u0085here"))));
+    EXPECT_EQ (curves.getCurrentPreset(), "Saved here");
+    EXPECT_GE (curves.indexOfCurrentPreset(), 0);
 }
 
 TEST (PresetFolders, ThatCannotBeMadeListNothing)
