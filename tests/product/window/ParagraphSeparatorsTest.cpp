@@ -146,9 +146,8 @@ Looks showInTheEditor (const Texts& texts)
                      .replaceWithText (texts.patch()));
     EXPECT_TRUE (homeFile ("Start.rvl").replaceWithText (texts.patch (texts.files[0])));
 
-    juce::ChildProcess host;
-    host.start (juce::StringArray { VELLICOR_HOST, "--preset", homeFile ("Start.rvl").getFullPathName() }, 0);
-    const RealWindow window ("Vellicor");
+    const EditorHost host (homeFile ("Start.rvl"));
+    const RealWindow window (EditorHost::title);
     waitUntil ("the patch shows", [&] { return showsOneSlot (window); });
     Looks looks { settledLook (window, labels), settledLook (window, presetName) };
 
@@ -169,7 +168,6 @@ Looks showInTheEditor (const Texts& texts)
     looks.push_back (settledLook (window, miscMenu));
 
     EXPECT_TRUE (host.isRunning());
-    host.kill();
     return looks;
 }
 } // namespace
