@@ -4,6 +4,7 @@
 #include "core/Utf8.h"
 #include "processor/PlainXml.h"
 #include "support/ParagraphSeparators.h"
+#include "support/Utf32.h"
 
 #include <gtest/gtest.h>
 
@@ -54,11 +55,6 @@ private:
     bool learning = true;
 };
 
-juce::String toString (const std::u32string& text)
-{
-    return juce::CharPointer_UTF32 (reinterpret_cast<const juce::juce_wchar*> (text.c_str()));
-}
-
 /** A label's attribute as a hand-edited file may hold it: each character as it is, but for those that end the value or
     start a reference.
 */
@@ -88,7 +84,7 @@ std::string stateOf (const std::array<std::u32string, InletDefinitions::macroCou
         const auto key = macroLabelKey (macro++);
         auto* child = root.createNewChildElement ("PARAM");
         child->setAttribute ("id", key);
-        child->setAttribute (key, toString (label));
+        child->setAttribute (key, fromUtf32 (label));
         plain += "<PARAM id=\"" + key.toStdString() + "\" " + key.toStdString() + "=\"" + plainly (label) + "\"/>";
     }
 
@@ -135,7 +131,7 @@ TEST (MacroLabel, DrawsEveryCharacterAsReadAndEachParagraphSeparatorAsASpace)
             const auto read = xml->getChildElement (macro)->getStringAttribute (macroLabelKey (macro));
             ++macro;
 
-            if (read != toString (withSpacesForSeparators (run)))
+            if (read != fromUtf32 (withSpacesForSeparators (run)))
                 readOtherwise.push_back (static_cast<juce::uint32> (run[0]));
 
             label.setText (read, juce::dontSendNotification);

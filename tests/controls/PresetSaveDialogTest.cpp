@@ -1,6 +1,7 @@
 #include "controls/PresetSaveDialog.h"
 #include "support/ParagraphSeparators.h"
 #include "support/Rig.h"
+#include "support/Utf32.h"
 #include "support/Window.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,6 @@ using namespace Korvanth::Testing;
 
 namespace
 {
-juce::String toString (const std::u32string& text)
-{
-    return juce::CharPointer_UTF32 (reinterpret_cast<const juce::juce_wchar*> (text.c_str()));
-}
-
 /** Marks of direction about a separator, which made JUCE's shaper read past its levels as it drew the text. */
 std::u32string aboutASeparator (char32_t separator)
 {
@@ -29,8 +25,8 @@ TEST (PresetSaveDialog, ListsNoNameThatItCouldNotDrawAndTakesATypedOrPastedNameO
 
     for (const auto separator : paragraphSeparators)
     {
-        ASSERT_TRUE (folder.getChildFile (toString (U"A" + aboutASeparator (separator) + U".rvl")).create());
-        ASSERT_TRUE (folder.getChildFile (toString (U"B" + aboutASeparator (separator))).createDirectory());
+        ASSERT_TRUE (folder.getChildFile (fromUtf32 (U"A" + aboutASeparator (separator) + U".rvl")).create());
+        ASSERT_TRUE (folder.getChildFile (fromUtf32 (U"B" + aboutASeparator (separator))).createDirectory());
     }
 
     ASSERT_TRUE (folder.getChildFile ("Plain.rvl").create());
@@ -62,9 +58,9 @@ TEST (PresetSaveDialog, ListsNoNameThatItCouldNotDrawAndTakesATypedOrPastedNameO
     auto* pathEditor = find<juce::Label> (pathBox).getCurrentTextEditor();
     ASSERT_NE (pathEditor, nullptr);
     pathEditor->setHighlightedRegion ({ pathEditor->getTotalNumChars(), pathEditor->getTotalNumChars() });
-    pathEditor->insertTextAtCaret (toString (U"/C" + aboutASeparator (U'\u2029')));
+    pathEditor->insertTextAtCaret (fromUtf32 (U"/C" + aboutASeparator (U'\u2029')));
     EXPECT_EQ (pathEditor->getText(),
-               folder.getFullPathName() + toString (withSpacesForSeparators (U"/C" + aboutASeparator (U'\u2029'))));
+               folder.getFullPathName() + fromUtf32 (withSpacesForSeparators (U"/C" + aboutASeparator (U'\u2029'))));
     picture (*box);
     find<juce::Label> (pathBox).hideEditor (true);
 
@@ -73,7 +69,7 @@ TEST (PresetSaveDialog, ListsNoNameThatItCouldNotDrawAndTakesATypedOrPastedNameO
 
     for (const auto separator : paragraphSeparators)
     {
-        nameBox.insertTextAtCaret (toString (aboutASeparator (separator)));
+        nameBox.insertTextAtCaret (fromUtf32 (aboutASeparator (separator)));
         name += aboutASeparator (separator);
         picture (*box);
     }
@@ -85,9 +81,9 @@ TEST (PresetSaveDialog, ListsNoNameThatItCouldNotDrawAndTakesATypedOrPastedNameO
         picture (*box);
     }
 
-    EXPECT_EQ (nameBox.getText(), toString (withSpacesForSeparators (name)));
+    EXPECT_EQ (nameBox.getText(), fromUtf32 (withSpacesForSeparators (name)));
 
     nameBox.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
     ASSERT_TRUE (runMessageLoopUntil ([&] { return chosen != juce::File(); }));
-    EXPECT_EQ (chosen, folder.getChildFile (toString (withSpacesForSeparators (name)) + ".rvl"));
+    EXPECT_EQ (chosen, folder.getChildFile (fromUtf32 (withSpacesForSeparators (name)) + ".rvl"));
 }

@@ -1,6 +1,7 @@
 #include "OpenEditor.h"
 #include "support/FolderReads.h"
 #include "support/ParagraphSeparators.h"
+#include "support/Utf32.h"
 
 namespace Korvanth::Testing
 {
@@ -150,9 +151,7 @@ TEST_F (PresetBar, DrawsAndLoadsFilesAndAFolderNamedWithParagraphSeparatorsAsWit
 {
     // Marks of direction about a separator made JUCE's shaper read past its levels, as the box or its menu drew a name.
     const std::u32string before = U"\u200e\u200f\u202a\u202b\u202c\u202d\u202e", after = U"\u2066\u2067\u2068\u2069";
-    const auto toString = [] (const std::u32string& text)
-    { return juce::String (juce::CharPointer_UTF32 (reinterpret_cast<const juce::juce_wchar*> (text.c_str()))); };
-    const auto oddFolder = toString (U"Odd" + before + U"\u2029" + after);
+    const auto oddFolder = fromUtf32 (U"Odd" + before + U"\u2029" + after);
     Rig author;
     juce::StringArray names;
     ASSERT_TRUE (folder.getChildFile (oddFolder).createDirectory());
@@ -162,8 +161,8 @@ TEST_F (PresetBar, DrawsAndLoadsFilesAndAFolderNamedWithParagraphSeparatorsAsWit
         const auto name = std::u32string (1, static_cast<char32_t> (U'0' + names.size())) + before + separator + after;
         author.set (volumeId, -1 - names.size());
         ASSERT_TRUE (author.processor->getPresetManager().savePreset (
-            folder.getChildFile (oddFolder + "/" + toString (name) + ".rvl")));
-        names.add (toString (withSpacesForSeparators (name)));
+            folder.getChildFile (oddFolder + "/" + fromUtf32 (name) + ".rvl")));
+        names.add (fromUtf32 (withSpacesForSeparators (name)));
     }
 
     open();
@@ -181,7 +180,7 @@ TEST_F (PresetBar, DrawsAndLoadsFilesAndAFolderNamedWithParagraphSeparatorsAsWit
     for (const auto* title : { "Bass", "Leads" })
         EXPECT_TRUE (root.next() && root.getItem().text == title);
 
-    EXPECT_TRUE (root.next() && root.getItem().text == toString (U"Odd" + before + U" " + after));
+    EXPECT_TRUE (root.next() && root.getItem().text == fromUtf32 (U"Odd" + before + U" " + after));
 
     // The menu, and the odd folder's sub-menu, the third.
     user.click (menu());

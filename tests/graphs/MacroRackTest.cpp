@@ -1,5 +1,6 @@
 #include "graphs/MacroRackComponent.h"
 #include "support/ParagraphSeparators.h"
+#include "support/Utf32.h"
 #include "support/Window.h"
 
 #include <gtest/gtest.h>
@@ -86,8 +87,7 @@ TEST_F (MacroRack, AnEmojiInTwoHalvesComesBackWithTheProjectAndThePreset)
     // Windows hands the label's editor one key press for each UTF-16 half. The test machine's fonts can draw this
     // emoji.
     const std::u32string typed = U"Air \xd83d\xde00\xd83d";
-    label (0).setText (juce::CharPointer_UTF32 (reinterpret_cast<const juce::juce_wchar*> (typed.c_str())),
-                       juce::sendNotificationSync);
+    label (0).setText (fromUtf32 (typed), juce::sendNotificationSync);
 
     const juce::String expected = juce::CharPointer_UTF8 ("Air \xf0\x9f\x98\x80\xef\xbf\xbd");
     EXPECT_EQ (label (0).getText(), expected);
@@ -147,8 +147,6 @@ TEST_F (MacroRack, ANameStopsAtItsLengthWhenTypedOrPastedAndWhenRestored)
 TEST_F (MacroRack, ANameTypedOrPastedIsDrawnWithASpaceForEachParagraphSeparator)
 {
     const auto storedName = [&] { return rig.state().snapshot().getChildWithProperty ("id", "M4.LBL")["M4.LBL"]; };
-    const auto toString = [] (const std::u32string& text)
-    { return juce::String (juce::CharPointer_UTF32 (reinterpret_cast<const juce::juce_wchar*> (text.c_str()))); };
 
     // JUCE's editor drew such a text as it was inserted, and read past a block of memory. A key gives no control.
     const std::u32string before = U"\u200e\u200f\u202a\u202b\u202c\u202d\u202e", after = U"\u2066\u2067\u2068\u2069";
@@ -162,7 +160,7 @@ TEST_F (MacroRack, ANameTypedOrPastedIsDrawnWithASpaceForEachParagraphSeparator)
 
     for (const auto& [input, isTyped] : inputs)
     {
-        SCOPED_TRACE (toString (input).toStdString());
+        SCOPED_TRACE (fromUtf32 (input).toStdString());
         user.doubleClick (label (3));
         auto* editor = label (3).getCurrentTextEditor();
         ASSERT_NE (editor, nullptr);
@@ -171,16 +169,16 @@ TEST_F (MacroRack, ANameTypedOrPastedIsDrawnWithASpaceForEachParagraphSeparator)
             for (const auto c : input)
                 editor->keyPressed (juce::KeyPress (0, {}, static_cast<juce::juce_wchar> (c)));
         else
-            editor->insertTextAtCaret (toString (input));
+            editor->insertTextAtCaret (fromUtf32 (input));
 
-        EXPECT_EQ (editor->getText(), toString (withSpacesForSeparators (input)));
+        EXPECT_EQ (editor->getText(), fromUtf32 (withSpacesForSeparators (input)));
         picture (rack);
         editor->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
         ASSERT_TRUE (runMessageLoopUntil ([&] { return ! label (3).isBeingEdited(); }));
         picture (rack);
 
-        EXPECT_EQ (label (3).getText(), toString (withSpacesForSeparators (input)));
-        EXPECT_EQ (storedName(), toString (withSpacesForSeparators (input)));
+        EXPECT_EQ (label (3).getText(), fromUtf32 (withSpacesForSeparators (input)));
+        EXPECT_EQ (storedName(), fromUtf32 (withSpacesForSeparators (input)));
     }
 }
 

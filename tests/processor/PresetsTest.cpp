@@ -1,6 +1,7 @@
 #include "processor/SavedState.h"
 #include "support/ParagraphSeparators.h"
 #include "support/Rig.h"
+#include "support/Utf32.h"
 
 #include <gmock/gmock.h>
 
@@ -137,11 +138,6 @@ std::u32string asRead (const std::u32string& text, size_t longest)
     }
 
     return withSpacesForSeparators (read.substr (0, longest));
-}
-
-String toString (const std::u32string& text)
-{
-    return String (juce::CharPointer_UTF32 (reinterpret_cast<const juce::juce_wchar*> (text.c_str())));
 }
 
 const std::array<String, 5> macroLabels { "M1.LBL", "M2.LBL", "M3.LBL", "M4.LBL", "M5.LBL" };
@@ -495,7 +491,7 @@ TEST_F (Presets, AreListedByFolderAndFoundInMusicFirst)
 TEST_F (Presets, AFileOrFolderNamedWithParagraphSeparatorsIsListedLoadedAndSavedAsWithSpaces)
 {
     // The menus draw each name on one line.
-    const auto name = [] (const std::u32string& text) { return toString (text); };
+    const auto name = [] (const std::u32string& text) { return fromUtf32 (text); };
     const auto folderName = name (U"Odd\u2029ones");
     std::vector<std::u32string> files;
 
@@ -668,11 +664,11 @@ TEST_F (Presets, AnyTextComesBackThroughStateAndPreset)
                 {
                     if (key == "CurrentPreset")
                         tree.getOrCreateChildWithName ("preset_state", nullptr)
-                            .setProperty (key, toString (text), nullptr);
+                            .setProperty (key, fromUtf32 (text), nullptr);
                     else if (auto child = tree.getChildWithProperty ("id", key); child.isValid())
-                        child.setProperty (key, toString (text), nullptr);
+                        child.setProperty (key, fromUtf32 (text), nullptr);
                     else
-                        tree.appendChild ({ "PARAM", { { "id", key }, { key, toString (text) } } }, nullptr);
+                        tree.appendChild ({ "PARAM", { { "id", key }, { key, fromUtf32 (text) } } }, nullptr);
                 }
             });
 
@@ -680,15 +676,15 @@ TEST_F (Presets, AnyTextComesBackThroughStateAndPreset)
 
         for (const auto& [key, text] : texts)
             EXPECT_TRUE (readText (other, key)
-                         == toString (asRead (text, key == "CurrentPreset" ? SavedState::longestPresetName
-                                                                           : InletDefinitions::longestLabel)))
+                         == fromUtf32 (asRead (text, key == "CurrentPreset" ? SavedState::longestPresetName
+                                                                            : InletDefinitions::longestLabel)))
                 << "state, round " << round << ", " << key;
 
         ASSERT_TRUE (presets.savePreset (presetFile ("Any text")));
         ASSERT_TRUE (other.processor->getPresetManager().loadPreset ("Any text"));
 
         for (const auto& key : macroLabels)
-            EXPECT_TRUE (readText (other, key) == toString (asRead (texts[key], InletDefinitions::longestLabel)))
+            EXPECT_TRUE (readText (other, key) == fromUtf32 (asRead (texts[key], InletDefinitions::longestLabel)))
                 << "preset, round " << round << ", " << key;
     }
 }
@@ -696,13 +692,13 @@ TEST_F (Presets, AnyTextComesBackThroughStateAndPreset)
 TEST_F (Presets, HalvesInAPresetsNameOrInAnOlderStateAreRead)
 {
     const std::u32string name = U"Twin \xd83c\xdfb8 \xd83c";
-    ASSERT_TRUE (presets.savePreset (presetFile (toString (name))));
+    ASSERT_TRUE (presets.savePreset (presetFile (fromUtf32 (name))));
     restoreState (other, saveState (rig));
-    EXPECT_EQ (other.processor->getPresetManager().getCurrentPreset(), toString (U"Twin \U0001f3b8 \ufffd"));
+    EXPECT_EQ (other.processor->getPresetManager().getCurrentPreset(), fromUtf32 (U"Twin \U0001f3b8 \ufffd"));
 
     restoreState (
         other, asState (R"(<valuetree><PARAM id="M2.LBL" M2.LBL="&#55356;&#57272; &#xdfb8;&#55356;"/></valuetree>)"));
-    EXPECT_EQ (readText (other, "M2.LBL"), toString (U"\U0001f3b8 \ufffd\ufffd"));
+    EXPECT_EQ (readText (other, "M2.LBL"), fromUtf32 (U"\U0001f3b8 \ufffd\ufffd"));
 }
 
 TEST_F (Presets, APresetWhoseFileNameIsNotUtf8KeepsTheStateReadable)
@@ -717,5 +713,5 @@ TEST_F (Presets, APresetWhoseFileNameIsNotUtf8KeepsTheStateReadable)
 
     restoreState (other, saveState (rig));
     EXPECT_EQ (other.get (masterVolume), rig.get (masterVolume));
-    EXPECT_EQ (other.processor->getPresetManager().getCurrentPreset(), toString (U"Broken \ufffd"));
+    EXPECT_EQ (other.processor->getPresetManager().getCurrentPreset(), fromUtf32 (U"Broken \ufffd"));
 }

@@ -1,6 +1,7 @@
 #include "support/ParagraphSeparators.h"
 #include "product/Outside.h"
 #include "product/window/RealWindow.h"
+#include "support/Utf32.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,6 @@ using namespace Korvanth::Testing;
 
 namespace
 {
-juce::String toString (const std::u32string& text)
-{
-    return juce::CharPointer_UTF32 (reinterpret_cast<const juce::juce_wchar*> (text.c_str()));
-}
-
 /** Marks of direction about a character: about a paragraph separator, they made JUCE's shaper read past its levels as
     it drew them.
 */
@@ -52,11 +48,11 @@ struct Texts
             const auto key = "M" + juce::String (++macro) + ".LBL";
             auto* child = root.createNewChildElement ("PARAM");
             child->setAttribute ("id", key);
-            child->setAttribute (key, toString (label));
+            child->setAttribute (key, fromUtf32 (label));
         }
 
         if (! presetName.empty())
-            root.createNewChildElement ("preset_state")->setAttribute ("CurrentPreset", toString (presetName));
+            root.createNewChildElement ("preset_state")->setAttribute ("CurrentPreset", fromUtf32 (presetName));
 
         return root.toString();
     }
@@ -137,12 +133,12 @@ Looks showInTheEditor (const Texts& texts)
     const juce::Rectangle<int> labels { 192, 43, 456, 12 }, presetName { 330, 10, 180, 16 },
         besideMisc { 530, 60, 40, 10 }, rootMenu { 322, 32, 196, 44 }, miscMenu { 526, 58, 50, 160 };
     const auto folder = homeFile ("Music/Ruvel/Vellicor/PluginPresets");
-    EXPECT_TRUE (folder.deleteRecursively() && folder.getChildFile (toString (texts.folder)).createDirectory());
+    EXPECT_TRUE (folder.deleteRecursively() && folder.getChildFile (fromUtf32 (texts.folder)).createDirectory());
 
     for (const auto& name : texts.files)
-        EXPECT_TRUE (folder.getChildFile (toString (name) + ".rvl").replaceWithText (texts.patch()));
+        EXPECT_TRUE (folder.getChildFile (fromUtf32 (name) + ".rvl").replaceWithText (texts.patch()));
 
-    EXPECT_TRUE (folder.getChildFile (toString (texts.folder) + "/" + toString (texts.fileInFolder) + ".rvl")
+    EXPECT_TRUE (folder.getChildFile (fromUtf32 (texts.folder) + "/" + fromUtf32 (texts.fileInFolder) + ".rvl")
                      .replaceWithText (texts.patch()));
     EXPECT_TRUE (homeFile ("Start.rvl").replaceWithText (texts.patch (texts.files[0])));
 

@@ -1,6 +1,7 @@
 #include "product/MisleadingTexts.h"
 #include "product/Outside.h"
 #include "product/window/RealWindow.h"
+#include "support/Utf32.h"
 
 #include <gtest/gtest.h>
 
@@ -155,15 +156,10 @@ std::u32string handEdited (const std::u32string& label, const std::u32string& co
            + label + U"\"/>\r\n</valuetree>\r\n";
 }
 
-juce::String toString (const std::u32string& text)
-{
-    return juce::CharPointer_UTF32 (reinterpret_cast<const juce::juce_wchar*> (text.c_str()));
-}
-
 std::string encoded (const std::u32string& text, Encoding encoding)
 {
     if (encoding == Encoding::utf8 || encoding == Encoding::utf8WithMark)
-        return (encoding == Encoding::utf8 ? "" : "\xef\xbb\xbf") + toString (text).toStdString();
+        return (encoding == Encoding::utf8 ? "" : "\xef\xbb\xbf") + fromUtf32 (text).toStdString();
 
     std::string bytes = encoding == Encoding::windows1252 ? "" : "\xff\xfe";
     const auto put = [&bytes] (char32_t unit) {
@@ -373,7 +369,7 @@ TEST_P (PresetArrowsOverHandEditedFile, LoadsItAsItReadsInTheEditorThatSavedIt)
     const auto valueOf = [&] (const char* id)
     { return static_cast<double> (loaded.getChildWithProperty ("id", id).getProperty ("value", -1.0)); };
 
-    EXPECT_EQ (loaded.getChildWithProperty ("id", "M1.LBL")["M1.LBL"].toString(), toString (label));
+    EXPECT_EQ (loaded.getChildWithProperty ("id", "M1.LBL")["M1.LBL"].toString(), fromUtf32 (label));
     EXPECT_EQ (valueOf ("C0_LSTBX.COUNT"), 1.0);
     EXPECT_EQ (valueOf ("MR.M12"), 0.25);
 }
